@@ -1,0 +1,27 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+namespace tarn {
+
+// A speed limit: our time over a reference's, both taken in the same run. Define one at namespace scope:
+//
+//   const Comparison kFrameLoop("frame-loop", 3, [] { ...; return TimeRatio(ours, reference); });
+//
+// `measure` runs inside a fresh engine with every type described and empty application and data folders.
+struct Comparison {
+    Comparison(std::string name, double limit, std::function<double()> measure);
+
+    std::string name;
+    double limit;
+    std::function<double()> measure;
+};
+
+// Times the two in turns, each in batches long enough to measure, and compares their best batches.
+double TimeRatio(const std::function<void()>& ours, const std::function<void()>& reference, int rounds = 15);
+
+// Fails the comparison when `work`, once warm, allocates on this thread.
+void RequireNoAllocation(const std::function<void()>& work);
+
+}  // namespace tarn

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace tarn {
+
+class TypeRegistry;
+
+void DescribeCoreTypes(TypeRegistry& types);
+
+}  // namespace tarn

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace tarn {
+
+class TypeRegistry;
+
+void DescribeMediaTypes(TypeRegistry& types);
+
+}  // namespace tarn

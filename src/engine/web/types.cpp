@@ -1,0 +1,9 @@
+#include "engine/web/types.h"
+
+#include "engine/reflect/describe.h"
+
+namespace tarn {
+
+void DescribeWebTypes(TypeRegistry&) {}
+
+}  // namespace tarn

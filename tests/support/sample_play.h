@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tarn {
+
+struct PlayResult {
+    int status;
+    std::string log;
+};
+
+// Plays one scene of the packed sample in the real player, headless at a fixed 30 frames per second with a
+// new data folder. `steps` are the lines of an input file; the player quits after the last.
+PlayResult PlayScene(std::string_view scene, std::string_view steps, std::vector<std::string> options = {});
+
+}  // namespace tarn
