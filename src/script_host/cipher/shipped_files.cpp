@@ -2,6 +2,7 @@
 
 #include "engine/assets/asset.h"
 #include "engine/assets/builtin_resources.h"
+#include "engine/base/error.h"
 #include "engine/base/json.h"
 #include "script_host/cipher/primitives.h"
 
