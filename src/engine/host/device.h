@@ -1,0 +1,29 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "engine/base/geometry.h"
+
+namespace tarn {
+
+enum class Reachability { None, CarrierData, LocalNetwork };
+
+// What the game runs on, as this machine describes itself; overwrite a field to stand for another device.
+// Reach it with Device(). Main thread only.
+struct DeviceInfo {
+    DeviceInfo();
+
+    std::string model;
+    std::string operatingSystem;
+    std::optional<Reachability> fixedReachability;  // when empty, the network interfaces are asked
+    Vector4 screenInsets;  // pixels hidden by a notch or rounded corners: left, bottom, right, top
+
+    Reachability NetworkReachability() const;
+    // The screen less its insets, in pixels.
+    Rect SafeArea() const;
+};
+
+DeviceInfo& Device();
+
+}  // namespace tarn
