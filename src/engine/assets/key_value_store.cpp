@@ -1,0 +1,126 @@
+#include "engine/assets/key_value_store.h"
+
+#include <charconv>
+
+#include "engine/base/application.h"
+#include "engine/base/files.h"
+#include "engine/base/frame_loop.h"
+#include "engine/base/json.h"
+#include "engine/base/services.h"
+#include "engine/base/time.h"
+
+namespace tarn {
+namespace {
+
+constexpr double kSecondsBetweenSaves = 1;
+
+// Floats are kept as text, because JSON has no number for an infinity.
+float ReadFloat(const std::string& text) {
+    float value = 0;
+    const char* end = text.data() + text.size();
+    if (text.empty() || std::from_chars(text.data(), end, value).ptr != end) {
+        throw Error("\"{}\" is not a number", text);
+    }
+    return value;
+}
+
+}  // namespace
+
+KeyValueStore::KeyValueStore() : path_(App().persistentDataPath + "/key_values.json") {
+    try {
+        if (Files::Exists(path_)) Load();
+    } catch (const Error& error) {
+        values_.clear();
+        std::error_code ignored;
+        std::filesystem::rename(path_, path_ + ".damaged", ignored);
+        Log::Warning("{} is damaged and has been set aside: {}", path_, error.what());
+    }
+    Service<FrameLoop>().Add(FramePhase::Destruction, [this] {
+        if (changed_ && Time::UnscaledNow() >= nextSaveTime_) {
+            nextSaveTime_ = Time::UnscaledNow() + kSecondsBetweenSaves;
+            SaveOrWarn();
+        }
+    });
+}
+
+KeyValueStore::~KeyValueStore() {
+    SaveOrWarn();
+}
+
+template <class T>
+T KeyValueStore::Get(std::string_view key, T fallback) const {
+    const auto found = values_.find(key);
+    const T* value = found == values_.end() ? nullptr : std::get_if<T>(&found->second);
+    return value ? *value : fallback;
+}
+
+std::string KeyValueStore::GetString(std::string_view key, std::string_view fallback) const {
+    return Get(key, std::string(fallback));
+}
+
+int KeyValueStore::GetInt(std::string_view key, int fallback) const {
+    return Get(key, fallback);
+}
+
+float KeyValueStore::GetFloat(std::string_view key, float fallback) const {
+    return Get(key, fallback);
+}
+
+void KeyValueStore::Set(std::string_view key, Stored value) {
+    const auto found = values_.find(key);
+    if (found != values_.end() && found->second == value) return;
+    values_.insert_or_assign(std::string(key), std::move(value));
+    changed_ = true;
+}
+
+void KeyValueStore::Remove(std::string_view key) {
+    if (values_.erase(std::string(key))) changed_ = true;
+}
+
+void KeyValueStore::Clear() {
+    values_.clear();
+    changed_ = true;
+}
+
+void KeyValueStore::Load() {
+    const Json file = Json::Parse(Files::ReadText(path_));
+    for (const auto& [key, value] : file.AsMembers()) {
+        if (value.IsString()) {
+            values_[key] = value.AsString();
+        } else if (value.IsObject()) {
+            values_[key] = ReadFloat(value["float"].AsString());
+        } else {
+            values_[key] = value.AsInt();
+        }
+    }
+}
+
+void KeyValueStore::Save() {
+    if (!changed_) return;
+    Json::Members members;
+    for (const auto& [key, value] : values_) {
+        if (const auto* text = std::get_if<std::string>(&value)) {
+            members.emplace_back(key, *text);
+        } else if (const float* number = std::get_if<float>(&value)) {
+            members.emplace_back(key, Json::Of({{"float", fmt::format("{}", *number)}}));
+        } else {
+            members.emplace_back(key, std::get<int>(value));
+        }
+    }
+    Files::Save(path_, Json(std::move(members)).Dump(2));
+    changed_ = false;
+}
+
+void KeyValueStore::SaveOrWarn() {
+    try {
+        Save();
+    } catch (const Error& error) {
+        Log::Warning("The key-value store was not saved: {}", error.what());
+    }
+}
+
+KeyValueStore& KeyValues() {
+    return Service<KeyValueStore>();
+}
+
+}  // namespace tarn

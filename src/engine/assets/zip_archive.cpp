@@ -1,0 +1,113 @@
+#include "engine/assets/zip_archive.h"
+
+#include <ctime>
+#include <memory>
+
+#include <sys/stat.h>
+#include <zip.h>
+
+#include "engine/base/error.h"
+
+namespace tarn {
+namespace {
+
+constexpr size_t kPieceSize = 256 * 1024;
+
+zip_t* Open(const std::string& path, int flags) {
+    int code = 0;
+    if (zip_t* archive = zip_open(path.c_str(), flags, &code)) return archive;
+    zip_error_t error;
+    zip_error_init_with_code(&error, code);
+    const std::string reason = zip_error_strerror(&error);
+    zip_error_fini(&error);
+    throw Error("{}: {}", path, reason);
+}
+
+// Archives hold local times, so this is stored as the same bytes in every time zone.
+std::time_t FixedLocalTime() {
+    std::tm noon{};
+    noon.tm_year = 100;
+    noon.tm_mday = 1;
+    noon.tm_hour = 12;
+    noon.tm_isdst = -1;
+    return std::mktime(&noon);
+}
+
+}  // namespace
+
+ZipReader::ZipReader(const std::filesystem::path& path) : path_(path), archive_(Open(path_, ZIP_RDONLY)) {}
+
+ZipReader::~ZipReader() {
+    zip_discard(archive_);
+}
+
+size_t ZipReader::Count() const {
+    return static_cast<size_t>(zip_get_num_entries(archive_, 0));
+}
+
+ZipEntry ZipReader::Entry(size_t index) const {
+    zip_stat_t status;
+    zip_uint8_t system = 0;
+    zip_uint32_t attributes = 0;
+    if (zip_stat_index(archive_, index, 0, &status) != 0 ||
+        zip_file_get_external_attributes(archive_, index, 0, &system, &attributes) != 0) {
+        throw Error("{}: entry {}: {}", path_, index, zip_strerror(archive_));
+    }
+    return {status.name, status.size, system == ZIP_OPSYS_UNIX && S_ISLNK(attributes >> 16)};
+}
+
+std::optional<size_t> ZipReader::Find(const std::string& name) const {
+    const zip_int64_t index = zip_name_locate(archive_, name.c_str(), 0);
+    if (index < 0) return std::nullopt;
+    return static_cast<size_t>(index);
+}
+
+void ZipReader::Stream(size_t index, const std::function<void(ByteView)>& take) {
+    const ZipEntry entry = Entry(index);
+    const auto failure = [&](std::string_view reason) {
+        return Error("{}: {}: {}", path_, entry.name, reason);
+    };
+    const std::unique_ptr<zip_file_t, decltype(&zip_fclose)> file(zip_fopen_index(archive_, index, 0),
+                                                                  zip_fclose);
+    if (!file) throw failure(zip_strerror(archive_));
+
+    buffer_.resize(kPieceSize);
+    std::uint64_t total = 0;
+    // The checksum is compared by the read that finds the end.
+    while (const zip_int64_t count = zip_fread(file.get(), buffer_.data(), buffer_.size())) {
+        if (count < 0) throw failure(zip_file_strerror(file.get()));
+        total += count;
+        if (total > entry.size) throw failure("it is longer than announced");
+        take(ByteView(buffer_).first(count));
+    }
+    if (total < entry.size) throw failure("it is shorter than announced");
+}
+
+Bytes ZipReader::Read(size_t index) {
+    Bytes content;
+    Stream(index, [&](ByteView piece) { content.insert(content.end(), piece.begin(), piece.end()); });
+    return content;
+}
+
+void WriteZip(const std::filesystem::path& path, const std::map<std::string, Bytes>& entries) {
+    if (entries.empty()) throw Error("{}: an archive needs at least one entry", path.string());
+    std::error_code ignored;  // a folder that cannot be made fails the write below
+    std::filesystem::create_directories(path.parent_path(), ignored);
+
+    std::unique_ptr<zip_t, decltype(&zip_discard)> archive(Open(path, ZIP_CREATE | ZIP_TRUNCATE),
+                                                           zip_discard);
+    const auto failure = [&] { return Error("{}: {}", path.string(), zip_strerror(archive.get())); };
+    for (const auto& [name, content] : entries) {
+        zip_source_t* source = zip_source_buffer(archive.get(), content.data(), content.size(), 0);
+        const zip_int64_t index = source ? zip_file_add(archive.get(), name.c_str(), source, 0) : -1;
+        if (index < 0) {
+            zip_source_free(source);
+            throw failure();
+        }
+        zip_file_set_mtime(archive.get(), index, FixedLocalTime(), 0);
+    }
+    if (zip_close(archive.get()) != 0) throw failure();
+    static_cast<void>(archive.release());
+}
+
+}  // namespace tarn
