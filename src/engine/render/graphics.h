@@ -1,0 +1,35 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+namespace tarn {
+
+class Material;
+class PixelTexture;
+class RenderTexture;
+class Texture;
+
+// Drawing on demand. Each call opens the graphics device if need be: the window's, or one without a display.
+// Main thread only.
+namespace Graphics {
+
+// A full-screen pass of the material over `target`, with `source`, if any, as its "_MainTex".
+void FullScreenPass(RenderTexture& target, const Material& material, Texture* source = nullptr);
+// Stretches one texture over another.
+void Copy(Texture& source, RenderTexture& target);
+
+// Draws every camera and the overlay, as things stand now, into the screen's texture.
+RenderTexture& DrawScreen();
+// The same, read back and opaque.
+std::shared_ptr<PixelTexture> CaptureScreen();
+void SaveScreenshot(const std::string& path);
+
+// Returns once the device has done all that it was given.
+void Finish();
+std::string DeviceName();
+// Since the run began, full-screen passes included.
+long long DrawCallCount();
+
+}  // namespace Graphics
+}  // namespace tarn
