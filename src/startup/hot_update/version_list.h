@@ -1,0 +1,23 @@
+#pragma once
+
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tarn {
+
+struct AssetInfo;
+
+// The lists of packages and videos. The readers keep the file's order and the first record of each name.
+// They throw for a malformed record, and for a name that would lead out of the folder that it belongs in.
+
+// One JSON record a line, as in "res_versions_remote".
+std::vector<AssetInfo> ParseVersionList(std::string_view text);
+std::string FormatVersionList(std::span<const AssetInfo> list);
+
+// One JSON array, as in "Config_Video.json".
+std::vector<AssetInfo> ParseVideoList(std::string_view text);
+std::string FormatVideoList(std::span<const AssetInfo> list);
+
+}  // namespace tarn
