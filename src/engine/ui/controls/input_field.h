@@ -1,0 +1,100 @@
+#pragma once
+
+#include <string>
+
+#include "engine/input/input.h"
+#include "engine/reflect/scene_event.h"
+#include "engine/ui/controls/selectable.h"
+#include "engine/ui/graphics/graphic.h"
+#include "engine/ui/text/caret.h"
+
+namespace tarn {
+
+class Text;
+
+enum class InputContent { Any, Integer, Decimal, Alphanumeric, Password };
+
+// A box in which text is typed and edited. Positions count code points. Editing begins when it is selected
+// or clicked, and ends with Return (in a single line), with Escape, which takes the edit back, or when it is
+// deselected.
+class InputField : public Selectable,
+                   public Rebuildable,
+                   public UpdateSelectedHandler,
+                   public BeginDragHandler,
+                   public DragHandler,
+                   public EndDragHandler,
+                   public SubmitHandler {
+public:
+    std::string GetText() const;
+    // Characters that could not be typed are dropped. Raises onValueChanged when the text is then another.
+    void SetText(std::string text);
+    // As if typed: in place of the selection, at the caret.
+    void Append(std::string text);
+
+    // The selection lies between the two; its position is the end that moves.
+    int CaretPosition() const { return caret_; }
+    void SetCaretPosition(int position);
+    int SelectionPosition() const { return selection_; }
+    void SetSelectionPosition(int position);
+    bool HasSelection() const { return caret_ != selection_; }
+    // Both at once.
+    void MoveCaret(int position);
+    void SelectAll();
+
+    bool IsEditing() const { return editing_; }
+    void BeginEditing();
+    void EndEditing();
+
+    void OnPointerDown(PointerData& data) override;
+    void OnSelect(EventData& data) override;
+    void OnDeselect(EventData& data) override;
+    void OnSubmit(EventData& data) override;
+    void OnUpdateSelected(EventData& data) override;
+    void OnBeginDrag(PointerData& data) override;
+    void OnDrag(PointerData& data) override;
+    void OnEndDrag(PointerData& data) override;
+    void Rebuild(RebuildStage stage) override;
+
+    Ref<Text> label;
+    Ref<Graphic> placeholder;  // seen while the text is empty
+    InputContent content = InputContent::Any;
+    int characterLimit = 0;  // 0 for none
+    bool multiLine = false;
+    bool readOnly = false;
+    bool customCaretColor = false;  // otherwise the label's
+    Color caretColor = Colors::kWhite;
+    Color selectionColor = Color::FromBytes(47, 181, 200, 110);
+
+    SceneEvent<std::string> onValueChanged, onEndEdit;
+
+protected:
+    enum class KeyResult { Continue, Finish };
+
+    const std::u32string& CodePoints() const { return text_; }
+    KeyResult HandleKeystroke(const Keystroke& keystroke);
+    void UpdateLabel();
+
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnLateFrame() override;
+
+private:
+    bool Accepts(char32_t character, std::u32string_view before, std::u32string_view after) const;
+    void ReplaceSelection(std::u32string_view typed);
+    void Store(std::u32string text);
+    bool HandleShortcut(Key key);
+    void HandleMove(const Keystroke& keystroke);
+    void Erase(int direction);
+    std::u32string ShownText() const;
+    int PositionUnder(const PointerData& data) const;
+
+    std::u32string text_, textBeforeEdit_;
+    int caret_ = 0, selection_ = 0;
+    TextRange shown_;
+    Ref<CanvasRenderer> caretRenderer_;
+    std::shared_ptr<PointerData> drag_;
+    double blinkStart_ = 0;
+    bool editing_ = false;
+};
+
+}  // namespace tarn
