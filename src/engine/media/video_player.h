@@ -10,7 +10,6 @@
 namespace tarn {
 
 class RenderTexture;
-class VideoDecoder;
 
 // Plays a video file into a render texture, with its first sound track, on unscaled game time.
 class VideoPlayer final : public Component {

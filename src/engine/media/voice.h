@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <mutex>
 
 #include "engine/media/audio_clip.h"
 
@@ -26,6 +27,10 @@ public:
 
 private:
     friend class AudioMixer;
+
+    // Empty until the run has a mixer, and nothing is shared before that.
+    static std::unique_lock<std::mutex> Lock();
+    void Advance(size_t frames);
 
     // Shared with the audio thread under the mixer's lock.
     std::shared_ptr<const AudioClip> clip_;
