@@ -19,6 +19,8 @@ struct DeviceInfo {
     std::optional<Reachability> fixedReachability;  // when empty, the network interfaces are asked
     Vector4 screenInsets;  // pixels hidden by a notch or rounded corners: left, bottom, right, top
 
+    // {"deviceModel":...,"os":...} on one line.
+    std::string Summary() const;
     Reachability NetworkReachability() const;
     // The screen less its insets, in pixels.
     Rect SafeArea() const;

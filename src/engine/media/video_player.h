@@ -50,7 +50,8 @@ private:
 
     void Open();
     void ShowPicture();
-    void EndPass(bool broken);
+    void EndPass();
+    void TakeSound();
     void SyncSound();
 
     struct Playback;

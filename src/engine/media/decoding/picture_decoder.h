@@ -20,8 +20,6 @@ public:
     bool AdvanceTo(double seconds);
     // Whether the last picture has had its time.
     bool IsOver(double seconds) const { return !next_ && seconds >= end_; }
-    // When the current picture's time is up.
-    double End() const { return end_; }
 
     // The current picture at this size, as RGBA with the bottom row first.
     Bytes Pixels(int width, int height);
@@ -31,7 +29,7 @@ private:
     AVFrame* next_;  // the reader's; null after the last
     AVFrame* current_ = nullptr;
     SwsContext* scaler_ = nullptr;
-    double end_ = 0;
+    double end_ = 0;  // when the current picture's time is up
 };
 
 }  // namespace tarn
