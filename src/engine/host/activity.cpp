@@ -35,7 +35,8 @@ public:
     }
 
 private:
-    static const std::string& KeyOf(std::string_view known, std::string_view method, const Arguments& arguments) {
+    static const std::string& KeyOf(std::string_view known, std::string_view method,
+                                    const Arguments& arguments) {
         if (method != known || arguments.size() != 2) throw Error("The activity has no method {}", method);
         return arguments[0];
     }

@@ -49,7 +49,8 @@ Reachability DeviceInfo::NetworkReachability() const {
     Reachability best = Reachability::None;
     ifaddrs* links = nullptr;
     if (getifaddrs(&links) != 0) return best;
-    for (const ifaddrs* link = links; link; link = link->ifa_next) best = std::max(best, ReachabilityOf(*link));
+    for (const ifaddrs* link = links; link; link = link->ifa_next)
+        best = std::max(best, ReachabilityOf(*link));
     freeifaddrs(links);
     return best;
 }

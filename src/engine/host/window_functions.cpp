@@ -30,10 +30,17 @@ public:
         const bool wasShown = Has(SDL_WINDOW_SHOWN);
         if (command != kHide) SDL_ShowWindow(Own());
         switch (command) {
-            case kHide: SDL_HideWindow(Own()); break;
-            case kShowMinimized: SDL_MinimizeWindow(Own()); break;
-            case kShowMaximized: SDL_MaximizeWindow(Own()); break;
-            default: SDL_RestoreWindow(Own());
+            case kHide:
+                SDL_HideWindow(Own());
+                break;
+            case kShowMinimized:
+                SDL_MinimizeWindow(Own());
+                break;
+            case kShowMaximized:
+                SDL_MaximizeWindow(Own());
+                break;
+            default:
+                SDL_RestoreWindow(Own());
         }
         return wasShown;
     }
@@ -44,7 +51,8 @@ public:
         return std::exchange(style_, value);
     }
 
-    bool SetWindowPos(WindowHandle window, int, int x, int y, int width, int height, unsigned flags) override {
+    bool SetWindowPos(WindowHandle window, int, int x, int y, int width, int height,
+                      unsigned flags) override {
         if (!IsOwn(window)) return false;
         SDL_SetWindowSize(Own(), width, height);
         SDL_SetWindowPosition(Own(), x, y);

@@ -112,7 +112,8 @@ void VideoPlayer::EndPass() {
 void VideoPlayer::TakeSound() {
     if (!playback_->soundJob || !playback_->soundJob->IsDone()) return;
     const auto job = std::move(playback_->soundJob);
-    if (!job->Succeeded()) return Log::Error("The sound of the video {} is damaged: {}", url_, job->ErrorText());
+    if (!job->Succeeded())
+        return Log::Error("The sound of the video {} is damaged: {}", url_, job->ErrorText());
     playback_->sound = std::make_shared<AudioClip>(std::move(job->Result()));
     SyncSound();
 }

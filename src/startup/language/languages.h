@@ -17,8 +17,10 @@ enum class ELanguageSytem { zh, zhtw, en, de, fr, it };
 
 inline constexpr int kLanguageCount = 6;
 // Also the suffixes of per-language sprites and the names of per-language objects.
-inline constexpr std::array<std::string_view, kLanguageCount> kLanguageNames = {"CHS", "CHT", "ENU", "DEU", "FRU", "ITU"};
-inline constexpr std::array<std::string_view, kLanguageCount> kLanguageCodes = {"zh", "zhtw", "en", "de", "fr", "it"};
+inline constexpr std::array<std::string_view, kLanguageCount> kLanguageNames = {"CHS", "CHT", "ENU",
+                                                                                "DEU", "FRU", "ITU"};
+inline constexpr std::array<std::string_view, kLanguageCount> kLanguageCodes = {"zh", "zhtw", "en",
+                                                                                "de", "fr",   "it"};
 
 }  // namespace ParseUtility
 }  // namespace tarn

@@ -22,7 +22,8 @@ enum class OptionType {
 
 }  // namespace tarn::SDK
 
-// Requests that are sent and left to finish on their own. One that fails is lost; an empty address sends none.
+// Requests that are sent and left to finish on their own. One that fails is lost; an empty address sends
+// none.
 namespace tarn::MyTool {
 
 // Dropped unless the SDK switch is on and the bridge row is known.

@@ -16,8 +16,8 @@ class Tween;
 struct ConfigInfo;
 }  // namespace tarn
 
-// MyTool is what start-up, the language widgets and the script share. The headers of this folder each hold one
-// of its concerns. Main thread only.
+// MyTool is what start-up, the language widgets and the script share. The headers of this folder each hold
+// one of its concerns. Main thread only.
 namespace tarn::MyTool {
 
 struct Fields {
