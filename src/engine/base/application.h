@@ -25,6 +25,7 @@ struct Application {
     std::string persistentDataPath;
 
     bool isHeadless = false;
+    bool isPlaying = true;          // false while content is only previewed, as in an editor
     int targetFrameRate = 60;       // 0 or less for as fast as it goes
     std::optional<int> exitStatus;  // set once quitting has been asked for
 

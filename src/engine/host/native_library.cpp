@@ -1,6 +1,7 @@
 #include "engine/host/native_library.h"
 
 #include <dlfcn.h>
+#include <fmt/core.h>
 
 #include "engine/base/application.h"
 
