@@ -87,7 +87,7 @@ std::shared_ptr<Operation> UnloadScene(Ref<Scene> scene);
 // An asset is freed when its last handle is released and nothing else holds it; dropping a handle does not
 // release it. Releasing an empty or released handle does nothing, and a load under way ends empty.
 void Release(const AssetHandle& handle);
-// Releases one of the handles whose result this is.
+// Releases one of the handles whose result is this asset.
 void ReleaseResult(const Object* result);
 
 // The names of the catalogues of which the server has another version.
