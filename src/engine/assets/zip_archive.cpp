@@ -12,6 +12,7 @@ namespace tarn {
 namespace {
 
 constexpr size_t kPieceSize = 256 * 1024;
+constexpr int kDeflateLevel = 4;  // the higher ones cost much time for a few percent
 
 zip_t* Open(const std::string& path, int flags) {
     int code = 0;
@@ -104,6 +105,7 @@ void WriteZip(const std::filesystem::path& path, const std::map<std::string, Byt
             zip_source_free(source);
             throw failure();
         }
+        zip_set_file_compression(archive.get(), index, ZIP_CM_DEFLATE, kDeflateLevel);
         zip_file_set_mtime(archive.get(), index, FixedLocalTime(), 0);
     }
     if (zip_close(archive.get()) != 0) throw failure();

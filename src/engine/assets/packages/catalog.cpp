@@ -50,7 +50,9 @@ Catalog Catalog::Parse(std::string_view text) {
 }
 
 std::string Catalog::Format() const {
-    const auto texts = [](const std::vector<std::string>& list) { return Json::Array(list.begin(), list.end()); };
+    const auto texts = [](const std::vector<std::string>& list) {
+        return Json::Array(list.begin(), list.end());
+    };
     Json::Array entries;
     for (const PackageEntry& package : packages) {
         entries.push_back(Json::Of({{"name", package.name},
@@ -82,7 +84,8 @@ PackageSettings PackageSettings::Parse(std::string_view text) {
 }
 
 std::string PackageSettings::Format() const {
-    return Json::Of({{"remoteFolder", remoteFolder}, {"unpublishedFolder", unpublishedFolder}}).Dump(2) + "\n";
+    return Json::Of({{"remoteFolder", remoteFolder}, {"unpublishedFolder", unpublishedFolder}}).Dump(2) +
+           "\n";
 }
 
 bool IsMd5(std::string_view text) {

@@ -57,7 +57,8 @@ Task Update(std::vector<CatalogKeys>& updated, std::vector<std::string> catalogs
 }
 
 Task Measure(std::int64_t& size, std::vector<std::string> keys) {
-    for (const PackageEntry& package : Index().Needed(keys)) size += Service<PackageCache>().MissingBytes(package);
+    for (const PackageEntry& package : Index().Needed(keys))
+        size += Service<PackageCache>().MissingBytes(package);
     co_return;
 }
 

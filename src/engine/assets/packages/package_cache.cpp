@@ -72,12 +72,14 @@ std::string PackageCache::LocalFile(const PackageEntry& package) const {
     if (!IsOnWeb(location)) return LocalPathOf(location).value_or(location);
 
     const auto fetch = fetches_.find(package.md5);
-    if (fetch == fetches_.end() || !fetch->second->Succeeded()) throw Error("{} has not been fetched", location);
+    if (fetch == fetches_.end() || !fetch->second->Succeeded())
+        throw Error("{} has not been fetched", location);
     return CachePath(package.md5);
 }
 
 std::int64_t PackageCache::MissingBytes(const PackageEntry& package) const {
-    const bool missing = IsOnWeb(Service<PackageIndex>().Locate(package)) && !Files::Exists(CachePath(package.md5));
+    const bool missing =
+        IsOnWeb(Service<PackageIndex>().Locate(package)) && !Files::Exists(CachePath(package.md5));
     return missing ? package.size : 0;
 }
 

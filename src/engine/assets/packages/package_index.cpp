@@ -91,9 +91,9 @@ std::vector<PackageEntry> PackageIndex::Needed(const std::vector<std::string>& k
 }
 
 std::string PackageIndex::Locate(const PackageEntry& package) const {
-    const std::string folder = package.shipped
-                                   ? fmt::format("{}/{}/", App().StreamingAssetsPath(), Catalog::kShippedPackages)
-                                   : settings_.remoteFolder;
+    const std::string folder =
+        package.shipped ? fmt::format("{}/{}/", App().StreamingAssetsPath(), Catalog::kShippedPackages)
+                        : settings_.remoteFolder;
     return Rewritten({true, package.name, folder + package.name});
 }
 

@@ -98,7 +98,8 @@ AssetHandle Load(std::string key) {
 
 AssetHandle Load(std::string key, bool (*accepts)(const Asset&)) {
     return Service<PackageLoads>().Start(std::move(key), [accepts](const std::shared_ptr<Asset>& asset) {
-        if (!accepts(*asset)) throw Error("a {} is not what was asked for", ReadableName(asset->NativeType()));
+        if (!accepts(*asset))
+            throw Error("a {} is not what was asked for", ReadableName(asset->NativeType()));
         return Value(asset);
     });
 }
