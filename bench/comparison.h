@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace tarn {
 
@@ -12,6 +13,8 @@ namespace tarn {
 // `measure` runs inside a fresh engine with every type described and empty application and data folders.
 struct Comparison {
     Comparison(std::string name, double limit, std::function<double()> measure);
+
+    static std::vector<const Comparison*>& All();
 
     std::string name;
     double limit;

@@ -17,12 +17,17 @@ public:
     const std::string& Name() const { return name_; }
     void SetName(std::string name) { name_ = std::move(name); }
     std::string ToString() const override { return name_; }
+    bool IsSharedByCopies() const override { return true; }
 
     // What "key#name" refers to, such as a sprite of an atlas; null when there is no such thing.
     virtual std::shared_ptr<Asset> FindSubAsset(std::string_view /*name*/) { return nullptr; }
 
+    // Keeps alive the templates that its fields point into.
+    void Retain(std::vector<std::shared_ptr<Asset>> dependencies) { retained_ = std::move(dependencies); }
+
 private:
     std::string name_;
+    std::vector<std::shared_ptr<Asset>> retained_;
 };
 
 // The base of the game's own settings records, each kept in a ".asset.json" file.

@@ -39,6 +39,8 @@ public:
     // after they have all been written to it from a file or an original (a component has not woken yet).
     virtual void OnFieldsCopying() {}
     virtual void OnFieldsLoaded() {}
+    // Whether an instance shares this object with its original instead of getting a copy.
+    virtual bool IsSharedByCopies() const { return false; }
 
     // A shared pointer to this object, which must be owned by one.
     template <class T>

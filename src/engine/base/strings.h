@@ -21,6 +21,7 @@ std::vector<std::string> SplitLines(std::string_view text);
 std::string Join(std::span<const std::string> pieces, std::string_view separator);
 std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to);
 std::string_view Trim(std::string_view text);
+std::string_view WithoutByteOrderMark(std::string_view text);
 inline bool IsBlank(std::string_view text) {
     return Trim(text).empty();
 }

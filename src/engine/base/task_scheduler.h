@@ -15,7 +15,8 @@ public:
     ~TaskScheduler();
 
     // Runs the first step before it returns. An exception that leaves the task is logged.
-    TaskHandle Start(Task task);
+    // `beforeFirstStep` lets an owner note the handle in time to stop the task during that step.
+    TaskHandle Start(Task task, const std::function<void(TaskHandle)>& beforeFirstStep = {});
     void StopAll();
 
 private:
@@ -24,7 +25,7 @@ private:
     void Resume(std::shared_ptr<TaskState> state);
     void ResumeDue(Queue& queue);
 
-    Queue waiting_, waitingForEndOfFrame_, walked_;
+    Queue waiting_, waitingForEndOfFrame_;
 };
 
 }  // namespace tarn

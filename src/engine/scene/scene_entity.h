@@ -71,6 +71,7 @@ protected:
 
 private:
     friend class SceneObject;
+    friend class World;
     enum class Reach { Self, Parents, ActiveChildren, AllChildren };
     using Matcher = bool (*)(const Component*);
 
@@ -86,6 +87,8 @@ private:
         return result;
     }
 
+    template <class Visit>
+    void Search(Reach reach, Visit visit) const;
     Component* First(Matcher matches, Reach reach) const;
     std::vector<Component*> All(Matcher matches, Reach reach) const;
     [[noreturn]] void ThrowMissing(const std::type_info& type) const;

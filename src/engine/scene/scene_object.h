@@ -81,8 +81,7 @@ private:
     void RefreshActive();
     void MarkActive(bool parentActive, std::vector<Component*>& affected);
     void Notify(void (Component::*notice)());
-    void TearDown();
-    void Remove(Component& component);
+    void CollectTree(std::vector<SceneObject*>& objects);
 
     std::string name_, tag_;
     Transform* transform_;

@@ -8,6 +8,8 @@
 
 namespace tarn {
 
+class Scene;
+
 // An object's place in space and in the hierarchy. Every object has exactly one.
 class Transform : public Component {
 public:
@@ -72,8 +74,13 @@ protected:
 
 private:
     friend class LayoutRect;
+    friend class Scene;
     friend class SceneObject;
+    friend class World;
 
+    // Below `parent`, or among the roots of `scene`. `place` runs before any component hears of the move.
+    void Move(Transform* parent, Scene& scene, const std::function<void()>& place = {});
+    void NotifyParentChanged();
     std::vector<Transform*>& Siblings() const;
     void Invalidate();
 

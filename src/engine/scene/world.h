@@ -62,8 +62,10 @@ private:
         double time;
     };
 
-    SceneObject& CreateObject(std::string name, std::unique_ptr<Transform> transform, Scene& scene);
+    SceneObject& CreateObject(std::string name, std::unique_ptr<Transform> transform, Ref<Transform> parent, Scene& scene);
     void DestroyNow(SceneEntity& entity);
+    void DestroyObject(SceneObject& root);
+    void DestroyComponent(Component& component);
     void DestroyRoots(Scene& scene);
     void Bury(SceneObject& object);
     void EndFrame();

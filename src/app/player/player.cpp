@@ -1,0 +1,68 @@
+#include "app/player/player.h"
+
+#include <csignal>
+
+#include "app/player/frame_pacer.h"
+#include "app/player/game_folder.h"
+#include "app/player/log_printer.h"
+#include "app/wiring/wiring.h"
+#include "engine/assets/builtin_resources.h"
+#include "engine/assets/scene_asset.h"
+#include "engine/base/time.h"
+#include "engine/reflect/type_registry.h"
+#include "engine/scene/engine.h"
+#include "engine/scene/world.h"
+
+namespace tarn {
+namespace {
+
+const std::string kSceneFolder = "Scenes/";
+std::atomic<bool> interrupted = false;
+
+void CatchSignals() {
+    for (const int signal : {SIGINT, SIGTERM}) std::signal(signal, [](int) { interrupted = true; });
+    std::signal(SIGPIPE, SIG_IGN);
+}
+
+int ListScenes() {
+    for (const std::string& path : BuiltinResources::List(kSceneFolder)) {
+        fmt::print("{}\n", path.substr(kSceneFolder.size()));
+    }
+    return 0;
+}
+
+int RunGame(const Options& options) {
+    Engine engine;
+    const std::string firstScene = OpenGameFolder(options);
+    if (options.listScenes) return ListScenes();
+
+    Screen() = {options.width, options.height};
+    DescribeAllTypes(Types());
+    WireFolders();
+    BuiltinResources::Require<SceneAsset>(kSceneFolder + (options.scene.empty() ? firstScene : options.scene))
+        ->Open(SceneMode::Single);
+
+    FramePacer pacer(options.fixedFps);
+    while (!App().exitStatus) {
+        engine.Step(pacer.Next());
+        if (interrupted || (options.quitAfter && Time::UnscaledNow() >= *options.quitAfter)) App().Quit();
+    }
+    GetWorld().NotifyQuit();
+    return *App().exitStatus;
+}
+
+}  // namespace
+
+int Play(const Options& options) {
+    LogPrinter printer;
+    CatchSignals();
+    try {
+        const int status = RunGame(options);
+        return printer.SawException() ? 1 : status;
+    } catch (const std::exception& error) {
+        Log::Error("The game could not start: {}", error.what());
+        return 1;
+    }
+}
+
+}  // namespace tarn

@@ -1,0 +1,7 @@
+#include "app/wiring/wiring.h"
+
+namespace tarn {
+
+void WireFolders() {}
+
+}  // namespace tarn

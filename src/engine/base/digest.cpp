@@ -1,0 +1,77 @@
+#include "engine/base/digest.h"
+
+#include <memory>
+
+#include <fcntl.h>
+#include <openssl/evp.h>
+#include <openssl/hmac.h>
+
+#include "engine/base/error.h"
+#include "engine/base/open_file.h"
+
+namespace tarn {
+namespace {
+
+class Hasher {
+public:
+    explicit Hasher(const EVP_MD* algorithm) {
+        if (!EVP_DigestInit_ex(context_.get(), algorithm, nullptr)) throw Error("The digest is not available");
+    }
+
+    Hasher& Add(ByteView bytes) {
+        EVP_DigestUpdate(context_.get(), bytes.data(), bytes.size());
+        return *this;
+    }
+
+    std::string Finish() {
+        std::uint8_t digest[EVP_MAX_MD_SIZE];
+        unsigned size = 0;
+        EVP_DigestFinal_ex(context_.get(), digest, &size);
+        return ToHex({digest, size});
+    }
+
+private:
+    std::unique_ptr<EVP_MD_CTX, void (*)(EVP_MD_CTX*)> context_{EVP_MD_CTX_new(), EVP_MD_CTX_free};
+};
+
+}  // namespace
+
+std::string ToHex(ByteView bytes) {
+    std::string text;
+    for (const std::uint8_t byte : bytes) text += {"0123456789abcdef"[byte >> 4], "0123456789abcdef"[byte & 15]};
+    return text;
+}
+
+std::string ToBase64(ByteView bytes) {
+    Bytes text((bytes.size() + 2) / 3 * 4 + 1);
+    text.resize(EVP_EncodeBlock(text.data(), bytes.data(), static_cast<int>(bytes.size())));
+    return std::string(AsText(text));
+}
+
+std::string Md5(ByteView bytes) {
+    return Hasher(EVP_md5()).Add(bytes).Finish();
+}
+
+std::string Md5OfFile(const std::filesystem::path& path) {
+    OpenFile file(path, O_RDONLY);
+    Hasher hasher(EVP_md5());
+    Bytes buffer(256 * 1024);
+    while (const size_t count = file.Read(buffer)) hasher.Add({buffer.data(), count});
+    return hasher.Finish();
+}
+
+std::string Sha256(ByteView bytes) {
+    return Hasher(EVP_sha256()).Add(bytes).Finish();
+}
+
+Bytes HmacSha256(ByteView key, ByteView message) {
+    Bytes mac(32);
+    const void* keyData = key.empty() ? static_cast<const void*>("") : key.data();
+    if (!HMAC(EVP_sha256(), keyData, static_cast<int>(key.size()), message.data(), message.size(), mac.data(),
+              nullptr)) {
+        throw Error("HMAC-SHA256 is not available");
+    }
+    return mac;
+}
+
+}  // namespace tarn

@@ -1,0 +1,38 @@
+#include "engine/scene/engine.h"
+
+#include "engine/base/application.h"
+#include "engine/base/frame_loop.h"
+#include "engine/base/services.h"
+#include "engine/base/task_scheduler.h"
+#include "engine/base/time.h"
+#include "engine/base/worker_pool.h"
+#include "engine/reflect/type_registry.h"
+#include "engine/scene/component_calls.h"
+#include "engine/scene/world.h"
+
+namespace tarn {
+
+Engine::Engine() {
+    // Made first, so that they end last and other threads find them made.
+    App();
+    Screen();
+    Time::Now();
+    Types();
+    Service<WorkerPool>();
+    Service<TaskScheduler>();
+    Service<ComponentCalls>();
+    GetWorld();
+}
+
+Engine::~Engine() {
+    GetWorld().Clear();
+    Service<TaskScheduler>().StopAll();
+    Service<WorkerPool>().Join();
+    EndServices();
+}
+
+void Engine::Step(double seconds) {
+    Service<FrameLoop>().Step(seconds);
+}
+
+}  // namespace tarn
