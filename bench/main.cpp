@@ -1,4 +1,5 @@
-// tarn-bench [NAME...]: prints "NAME RATIO LIMIT" for each comparison. Exits with 1 when one is over its limit.
+// tarn-bench [NAME...]: prints "NAME RATIO LIMIT" for each comparison. Exits with 1 when one is over its
+// limit.
 #include <algorithm>
 #include <set>
 

@@ -2,7 +2,7 @@
 
 # Nearly every source file includes these, so they are compiled once.
 set(TARN_COMMON_HEADERS <algorithm> <array> <chrono> <cmath> <coroutine> <deque> <filesystem> <functional> <map>
-    <memory> <mutex> <optional> <span> <string> <unordered_map> <variant> <vector> <fmt/core.h> <glm/glm.hpp>
+    <memory> <mutex> <optional> <span> <string> <unordered_map> <utility> <variant> <vector> <fmt/core.h> <glm/glm.hpp>
     <glm/gtc/quaternion.hpp>)
 
 # tarn_precompile(NAME HEADER...): a target that only lends its precompiled header.

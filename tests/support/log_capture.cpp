@@ -22,7 +22,8 @@ std::vector<std::string> LogCapture::Lines(LogType type) const {
 
 bool LogCapture::Has(std::string_view text) const {
     const std::lock_guard lock(mutex_);
-    return std::ranges::any_of(entries_, [&](const LogEntry& entry) { return Contains(entry.message, text); });
+    return std::ranges::any_of(entries_,
+                               [&](const LogEntry& entry) { return Contains(entry.message, text); });
 }
 
 std::vector<std::string> LogCapture::Take(LogType type) {

@@ -51,7 +51,8 @@ std::string OpenGameFolder(const Options& options) {
     }
 
     if (!options.listScenes) {
-        const Files::Path data = options.data.empty() ? DefaultDataFolder(app.identifier) : Files::Path(options.data);
+        const Files::Path data =
+            options.data.empty() ? DefaultDataFolder(app.identifier) : Files::Path(options.data);
         std::filesystem::create_directories(data);
         app.persistentDataPath = std::filesystem::canonical(data);
     }

@@ -24,7 +24,8 @@ std::string RenderTags(std::string_view text, bool colored) {
     std::string line;
     while (!text.empty()) {
         const size_t end = text.starts_with(kOpen) ? text.substr(0, kLongestTag).find('>') : text.npos;
-        const auto color = end == text.npos ? std::nullopt : Color::Parse(text.substr(kOpen.size(), end - kOpen.size()));
+        const auto color =
+            end == text.npos ? std::nullopt : Color::Parse(text.substr(kOpen.size(), end - kOpen.size()));
         if (color) {
             if (colored) line += Escape(*color);
             text.remove_prefix(end + 1);

@@ -32,15 +32,19 @@ std::variant<Options, int> ParseOptions(int argc, char** argv) {
     Options options;
     CLI::App app("Plays a Tarn game.", "tarn");
     app.option_defaults()->take_last();
-    app.add_option("--game", options.game, "The application folder")->required()->check(CLI::ExistingDirectory);
+    app.add_option("--game", options.game, "The application folder")
+        ->required()
+        ->check(CLI::ExistingDirectory);
     app.add_option("--data", options.data, "The persistent data folder (default: below XDG_DATA_HOME)");
     app.add_option("--scene", options.scene, "The scene to open instead of the first");
     app.add_flag("--list-scenes", options.listScenes, "Print the scenes' names and exit");
-    app.add_option_function<std::string>("--platform", [&](auto& name) { ReadPlatform(name, options); },
-                                         "android (default), iphone, windows, editor, web or linux");
+    app.add_option_function<std::string>(
+        "--platform", [&](auto& name) { ReadPlatform(name, options); },
+        "android (default), iphone, windows, editor, web or linux");
     app.add_option("--language", options.language, "The system language, such as de or zh-TW");
-    app.add_option_function<std::string>("--resolution", [&](auto& text) { ReadResolution(text, options); },
-                                         "WIDTHxHEIGHT (default 1280x720)");
+    app.add_option_function<std::string>(
+        "--resolution", [&](auto& text) { ReadResolution(text, options); },
+        "WIDTHxHEIGHT (default 1280x720)");
     app.add_flag("--headless", options.headless, "Run without a window or sound");
     app.add_option("--fixed-fps", options.fixedFps, "Let every frame stand for 1/N s, and never wait")
         ->check(CLI::Range(1, 10000));

@@ -12,7 +12,8 @@ std::shared_ptr<Asset> AssetImporters::Import(AssetFile& file) const {
 
 std::string AssetImporters::KeyOf(std::string_view fileName) {
     for (const std::string_view extension : {".scene.json", ".template.json", ".asset.json"}) {
-        if (fileName.ends_with(extension)) return std::string(fileName.substr(0, fileName.size() - extension.size()));
+        if (fileName.ends_with(extension))
+            return std::string(fileName.substr(0, fileName.size() - extension.size()));
     }
     const size_t dot = fileName.find_last_of("./");
     return std::string(dot != fileName.npos && fileName[dot] == '.' ? fileName.substr(0, dot) : fileName);

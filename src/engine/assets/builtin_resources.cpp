@@ -29,7 +29,8 @@ void BuiltinResources::Add(std::string fileName, std::string_view content) {
 }
 
 void BuiltinResources::ReleaseUnused() {
-    std::erase_if(Service<BuiltinResources>().kept_, [](const auto& asset) { return asset.use_count() == 1; });
+    std::erase_if(Service<BuiltinResources>().kept_,
+                  [](const auto& asset) { return asset.use_count() == 1; });
 }
 
 std::shared_ptr<Asset> BuiltinResources::GetAsset(std::string_view path) {

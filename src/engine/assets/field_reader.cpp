@@ -13,7 +13,8 @@ namespace {
 // Between `fewest` and `most` numbers; those left out keep the default's.
 Vector4 ReadNumbers(const Json& json, size_t fewest, size_t most, Vector4 numbers = Vector4(0)) {
     const Json::Array& items = json.AsArray();
-    if (items.size() < fewest || items.size() > most) throw Error("expected {} numbers, found {}", most, items.size());
+    if (items.size() < fewest || items.size() > most)
+        throw Error("expected {} numbers, found {}", most, items.size());
     for (int i = 0; const Json& item : items) numbers[i++] = item.AsFloat();
     return numbers;
 }
@@ -52,7 +53,8 @@ void FieldReader::ReadField(Object& target, std::string_view name, const Json& j
     ReadAt(name, [&] {
         const TypeInfo& type = Types().Get(target.NativeType());
         const FieldInfo* field = type.FindField(name);
-        if (!field || !(field->flags & (kStored | kShorthand))) throw Error("{} stores no such field", type.name);
+        if (!field || !(field->flags & (kStored | kShorthand)))
+            throw Error("{} stores no such field", type.name);
 
         if (field->type->kind == TypeKind::Event) {
             ReadStoredCalls(field->Get(&target), json);
@@ -64,7 +66,8 @@ void FieldReader::ReadField(Object& target, std::string_view name, const Json& j
 
 std::shared_ptr<Object> FieldReader::ReadInPlace(const Json& json, const TypeInfo* fallback) {
     // A type that has a field called "type" cannot be swapped for another.
-    const bool namesType = json.IsObject() && (!fallback || (json.Find("type") && !fallback->FindField("type")));
+    const bool namesType =
+        json.IsObject() && (!fallback || (json.Find("type") && !fallback->FindField("type")));
     const TypeInfo& type = namesType ? Types().Get(json["type"].AsString()) : Required(fallback, "\"type\"");
     const std::shared_ptr<Object> object = type.Create();
     if (dynamic_cast<SceneEntity*>(object.get())) throw Error("a {} cannot be written in place", type.name);
@@ -74,7 +77,8 @@ std::shared_ptr<Object> FieldReader::ReadInPlace(const Json& json, const TypeInf
         if (fields.size() == 1 && fields[0]->type->kind == TypeKind::List) {
             ReadField(*object, fields[0]->name, json);  // a record that is one list is written as that list
         } else {
-            for (int i = 0; const Json& item : json.AsArray()) ReadField(*object, At(fields, i++, type.name)->name, item);
+            for (int i = 0; const Json& item : json.AsArray())
+                ReadField(*object, At(fields, i++, type.name)->name, item);
         }
     } else {
         for (const auto& [name, value] : json.AsMembers()) {
@@ -93,42 +97,58 @@ std::shared_ptr<Asset> FieldReader::LoadAsset(std::string_view key) {
 
 Value FieldReader::Read(const Json& json, const TypeRef& type) {
     switch (type.kind) {
-        case TypeKind::Any: return ReadUntyped(json);
-        case TypeKind::Bool: return json.AsBool();
+        case TypeKind::Any:
+            return ReadUntyped(json);
+        case TypeKind::Bool:
+            return json.AsBool();
         case TypeKind::Int:
-        case TypeKind::Long: return json.AsLong();
+        case TypeKind::Long:
+            return json.AsLong();
         case TypeKind::Float:
-        case TypeKind::Double: return json.AsDouble();
-        case TypeKind::String: return json.IsNull() ? Value() : json.AsString();
-        case TypeKind::Vector2: return Vector2(ReadNumbers(json, 2, 2));
-        case TypeKind::Vector3: return Vector3(ReadNumbers(json, 2, 3));
-        case TypeKind::Vector4: return ReadNumbers(json, 4, 4);
-        case TypeKind::Quaternion: return FromEuler(ReadNumbers(json, 3, 3));
-        case TypeKind::Color: return ReadColor(json);
+        case TypeKind::Double:
+            return json.AsDouble();
+        case TypeKind::String:
+            return json.IsNull() ? Value() : json.AsString();
+        case TypeKind::Vector2:
+            return Vector2(ReadNumbers(json, 2, 2));
+        case TypeKind::Vector3:
+            return Vector3(ReadNumbers(json, 2, 3));
+        case TypeKind::Vector4:
+            return ReadNumbers(json, 4, 4);
+        case TypeKind::Quaternion:
+            return FromEuler(ReadNumbers(json, 3, 3));
+        case TypeKind::Color:
+            return ReadColor(json);
         case TypeKind::Rect: {
             const Vector4 r = ReadNumbers(json, 4, 4);
             return Rect{r.x, r.y, r.z, r.w};
         }
-        case TypeKind::Enum: return ReadEnum(json, Types().Get(*type.native));
-        case TypeKind::Object: return ReadObject(json, &Types().Get(*type.native));
-        case TypeKind::Record: return ReadInPlace(json, &Types().Get(*type.native));
+        case TypeKind::Enum:
+            return ReadEnum(json, Types().Get(*type.native));
+        case TypeKind::Object:
+            return ReadObject(json, &Types().Get(*type.native));
+        case TypeKind::Record:
+            return ReadInPlace(json, &Types().Get(*type.native));
         case TypeKind::List: {
             std::vector<Value> elements;
             for (const Json& item : json.AsArray()) {
-                elements.push_back(ReadAt(std::to_string(elements.size()), [&] { return Read(item, *type.arguments[0]); }));
+                elements.push_back(
+                    ReadAt(std::to_string(elements.size()), [&] { return Read(item, *type.arguments[0]); }));
             }
             return ToValue(elements);
         }
         case TypeKind::Map: {
             const auto map = std::make_shared<LooseMap>();
             for (const auto& [key, item] : json.AsMembers()) {
-                const auto number = type.arguments[0]->kind == TypeKind::String ? std::nullopt : ParseLong(key);
+                const auto number =
+                    type.arguments[0]->kind == TypeKind::String ? std::nullopt : ParseLong(key);
                 map->Set(Read(number ? Json(*number) : Json(key), *type.arguments[0]),
                          ReadAt(key, [&] { return Read(item, *type.arguments[1]); }));
             }
             return map;
         }
-        default: throw Error("a {} cannot be written in a file", type.ToString());
+        default:
+            throw Error("a {} cannot be written in a file", type.ToString());
     }
 }
 

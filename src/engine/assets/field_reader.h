@@ -29,7 +29,8 @@ public:
 
     // An error when there is no such asset.
     std::shared_ptr<Asset> LoadAsset(std::string_view key);
-    // The assets that fields were given only a handle to since the last call; somebody has to keep them alive.
+    // The assets that fields were given only a handle to since the last call; somebody has to keep them
+    // alive.
     std::vector<std::shared_ptr<Asset>> TakeDependencies() { return std::exchange(dependencies_, {}); }
 
 private:

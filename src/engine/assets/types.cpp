@@ -19,16 +19,19 @@ void DescribeAssetTypes(TypeRegistry& types) {
         .Property("bytes", &TextAsset::GetBytes, kBound);
     types.Describe<Template, Asset>("Template")
         .Property("root", &Template::Root, kBound)
-        .Method("Instantiate",
-                [](const Template& original, Ref<Transform> parent) { return &Instantiate(original, parent); }, kBound);
+        .Method(
+            "Instantiate",
+            [](const Template& original, Ref<Transform> parent) { return &Instantiate(original, parent); },
+            kBound);
 
     types.DescribeStatic("BuiltinResources")
-        .StaticMethod("Get",
-                      [](const TypeInfo& type, std::string_view path) {
-                          const auto asset = BuiltinResources::Get(path);
-                          return asset && type.IsInstance(*asset) ? asset : nullptr;
-                      },
-                      kBound | kGeneric);
+        .StaticMethod(
+            "Get",
+            [](const TypeInfo& type, std::string_view path) {
+                const auto asset = BuiltinResources::Get(path);
+                return asset && type.IsInstance(*asset) ? asset : nullptr;
+            },
+            kBound | kGeneric);
 }
 
 }  // namespace tarn

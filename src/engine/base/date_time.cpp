@@ -20,7 +20,8 @@ constexpr std::int64_t kLastUnixSecond = 253'402'300'799;  // the end of the yea
 }  // namespace
 
 DateTime DateTime::UtcNow() {
-    return {kUnixEpoch + chrono::duration_cast<Ticks>(chrono::system_clock::now().time_since_epoch()).count()};
+    return {kUnixEpoch +
+            chrono::duration_cast<Ticks>(chrono::system_clock::now().time_since_epoch()).count()};
 }
 
 DateTime DateTime::Now() {
@@ -32,14 +33,15 @@ DateTime DateTime::Now() {
 }
 
 DateTime DateTime::FromUnixSeconds(std::int64_t seconds) {
-    return {kUnixEpoch + std::clamp(seconds, -kUnixEpoch / kTicksPerSecond, kLastUnixSecond) * kTicksPerSecond};
+    return {kUnixEpoch +
+            std::clamp(seconds, -kUnixEpoch / kTicksPerSecond, kLastUnixSecond) * kTicksPerSecond};
 }
 
 std::optional<DateTime> DateTime::Parse(std::string_view text) {
     unsigned month, day, year, hour, minute, second;
     char half = 0;
-    const int fields = std::sscanf(std::string(text).c_str(), "%2u/%2u/%4u %2u:%2u:%2u %c", &month, &day, &year,
-                                   &hour, &minute, &second, &half);
+    const int fields = std::sscanf(std::string(text).c_str(), "%2u/%2u/%4u %2u:%2u:%2u %c", &month, &day,
+                                   &year, &hour, &minute, &second, &half);
     if (fields < 6 || year < 1 || year > 9999 || hour > 23 || minute > 59 || second > 59) return std::nullopt;
     const chrono::year_month_day date{chrono::year(year), chrono::month(month), chrono::day(day)};
     if (!date.ok()) return std::nullopt;
@@ -56,15 +58,25 @@ std::int64_t DateTime::UnixMilliseconds() const {
 std::string DateTime::Format(std::string_view pattern) const {
     const chrono::year_month_day date{chrono::sys_days(chrono::days(ticks / kTicksPerDay - kUnixEpochDays))};
     const std::int64_t second = ticks % kTicksPerDay / kTicksPerSecond, hour = second / 3600;
-    const std::int64_t month = unsigned(date.month()), day = unsigned(date.day()), clockHour = (hour + 11) % 12 + 1;
+    const std::int64_t month = unsigned(date.month()), day = unsigned(date.day()),
+                       clockHour = (hour + 11) % 12 + 1;
     const std::pair<std::string_view, std::int64_t> numbers[] = {
-        {"yyyy", int(date.year())}, {"MM", month}, {"M", month}, {"dd", day}, {"d", day}, {"HH", hour},
-        {"hh", clockHour}, {"h", clockHour}, {"mm", second / 60 % 60}, {"ss", second % 60},
+        {"yyyy", int(date.year())},
+        {"MM", month},
+        {"M", month},
+        {"dd", day},
+        {"d", day},
+        {"HH", hour},
+        {"hh", clockHour},
+        {"h", clockHour},
+        {"mm", second / 60 % 60},
+        {"ss", second % 60},
         {"fff", ticks / kTicksPerMillisecond % 1000}};
 
     std::string text;
     while (!pattern.empty()) {
-        const auto* number = std::ranges::find_if(numbers, [&](auto& n) { return pattern.starts_with(n.first); });
+        const auto* number =
+            std::ranges::find_if(numbers, [&](auto& n) { return pattern.starts_with(n.first); });
         if (number != std::end(numbers)) {
             text += fmt::format("{:0{}}", number->second, number->first.size());
             pattern.remove_prefix(number->first.size());

@@ -15,7 +15,8 @@ namespace {
 class Hasher {
 public:
     explicit Hasher(const EVP_MD* algorithm) {
-        if (!EVP_DigestInit_ex(context_.get(), algorithm, nullptr)) throw Error("The digest is not available");
+        if (!EVP_DigestInit_ex(context_.get(), algorithm, nullptr))
+            throw Error("The digest is not available");
     }
 
     Hasher& Add(ByteView bytes) {
@@ -38,7 +39,8 @@ private:
 
 std::string ToHex(ByteView bytes) {
     std::string text;
-    for (const std::uint8_t byte : bytes) text += {"0123456789abcdef"[byte >> 4], "0123456789abcdef"[byte & 15]};
+    for (const std::uint8_t byte : bytes)
+        text += {"0123456789abcdef"[byte >> 4], "0123456789abcdef"[byte & 15]};
     return text;
 }
 

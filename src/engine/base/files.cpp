@@ -66,8 +66,8 @@ void ThrowError(const Path& path, int errorNumber) {
 Path Inside(const Path& folder, std::string_view name) {
     const Path relative = Path(ReplaceAll(name, "\\", "/")).lexically_normal();
     const bool hasDrive = name.size() > 1 && name[1] == ':';
-    if (relative.empty() || relative == "." || relative.is_absolute() || hasDrive || *relative.begin() == ".." ||
-        name.find('\0') != name.npos) {
+    if (relative.empty() || relative == "." || relative.is_absolute() || hasDrive ||
+        *relative.begin() == ".." || name.find('\0') != name.npos) {
         throw Error("The name \"{}\" does not lie inside {}", name, folder.string());
     }
     return folder / relative;

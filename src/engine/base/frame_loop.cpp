@@ -13,7 +13,8 @@ constexpr double kMostOwedFixedTime = 1.0 / 3;
 void FrameLoop::Step(double seconds) {
     Time::Advance(seconds);
     const auto run = [this](FramePhase first, FramePhase last) {
-        for (auto i = static_cast<size_t>(first); i <= static_cast<size_t>(last); ++i) phases_[i].RaiseGuarded();
+        for (auto i = static_cast<size_t>(first); i <= static_cast<size_t>(last); ++i)
+            phases_[i].RaiseGuarded();
     };
 
     run(FramePhase::Input, FramePhase::Starts);

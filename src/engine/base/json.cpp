@@ -117,7 +117,8 @@ Json Json::Parse(std::string_view text) {
 }
 
 std::string Json::Dump(int indent) const {
-    return ToLibrary(*this).dump(indent > 0 ? indent : -1, ' ', false, nlohmann::json::error_handler_t::replace);
+    return ToLibrary(*this).dump(indent > 0 ? indent : -1, ' ', false,
+                                 nlohmann::json::error_handler_t::replace);
 }
 
 template <class T>
@@ -134,7 +135,8 @@ bool Json::AsBool() const {
 
 std::int64_t Json::AsLong() const {
     const double* number = std::get_if<double>(&data_);
-    if (number && std::trunc(*number) == *number && std::abs(*number) < 9e18) return static_cast<std::int64_t>(*number);
+    if (number && std::trunc(*number) == *number && std::abs(*number) < 9e18)
+        return static_cast<std::int64_t>(*number);
     return Expect<std::int64_t>("a whole number");
 }
 

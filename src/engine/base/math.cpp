@@ -76,7 +76,9 @@ Vector3 ToEuler(Quaternion rotation) {
     // Looking straight up or down, y and z turn about the same axis; y takes it all.
     if (level < 1e-4f) radians = {radians.x, std::atan2(-m[0].z, m[0].x), 0};
     // Rounding noise just below 0 must not read as almost 360.
-    const auto wrap = [](float angle) { return std::abs(angle) < 1e-6f ? 0 : Repeat(glm::degrees(angle), 360); };
+    const auto wrap = [](float angle) {
+        return std::abs(angle) < 1e-6f ? 0 : Repeat(glm::degrees(angle), 360);
+    };
     return {wrap(radians.x), wrap(radians.y), wrap(radians.z)};
 }
 

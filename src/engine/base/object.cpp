@@ -79,8 +79,8 @@ void RefBase::ThrowEmpty(const std::type_info& type) const {
 }
 
 std::string ReadableName(const std::type_info& type) {
-    const std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr),
-                                                      std::free);
+    const std::unique_ptr<char, void (*)(void*)> name(
+        abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr), std::free);
     return ReplaceAll(name ? name.get() : type.name(), "tarn::", "");
 }
 

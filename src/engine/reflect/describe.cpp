@@ -19,7 +19,8 @@ void TypeBuilderBase::Add(std::string_view name, MethodInfo method, MemberFlags 
     type_.methods.push_back(std::move(method));
 }
 
-void TypeBuilderBase::AddProperty(std::string_view name, const MethodInfo& getter, Thunk setter, MemberFlags flags) {
+void TypeBuilderBase::AddProperty(std::string_view name, const MethodInfo& getter, Thunk setter,
+                                  MemberFlags flags) {
     Add(name, FieldInfo{{}, 0, getter.isStatic, getter.result, getter.thunk, setter}, flags);
 }
 

@@ -36,7 +36,8 @@ std::unique_ptr<Object> TypeInfo::Create() const {
 
 bool TypeInfo::DerivesFrom(const std::type_info& base) const {
     return SearchUpward(*this, [&](const TypeInfo& type) {
-        const bool named = std::ranges::any_of(type.bases, [&](const std::type_info* b) { return *b == base; });
+        const bool named =
+            std::ranges::any_of(type.bases, [&](const std::type_info* b) { return *b == base; });
         return named || (type.native && *type.native == base) ? &type : nullptr;
     });
 }

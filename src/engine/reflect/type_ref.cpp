@@ -7,9 +7,9 @@ namespace tarn {
 
 std::string TypeRef::ToString() const {
     static constexpr const char* kNames[] = {
-        "void",    "object",  "bool",    "int",        "long",  "float", "double", "string", "byte[]", "string[,]",
-        "Vector2", "Vector3", "Vector4", "Quaternion", "Color", "Rect",  "enum",   "Object", "record", "List",
-        "Map",     "Delegate", "Event"};
+        "void",   "object",    "bool",    "int",     "long",    "float",      "double", "string",
+        "byte[]", "string[,]", "Vector2", "Vector3", "Vector4", "Quaternion", "Color",  "Rect",
+        "enum",   "Object",    "record",  "List",    "Map",     "Delegate",   "Event"};
     if (native) return ReadableName(*native);
 
     std::vector<std::string> names;

@@ -51,7 +51,8 @@ TypeInfo& TypeRegistry::Add(std::string_view name, TypeInfo::Kind kind, const st
         type->kind = kind;
     }
     if (native) {
-        if ((type->native && *type->native != *native) || byNative_.try_emplace(*native, type).first->second != type) {
+        if ((type->native && *type->native != *native) ||
+            byNative_.try_emplace(*native, type).first->second != type) {
             throw Error("\"{}\" and {} have been described apart before", name, ReadableName(*native));
         }
         type->native = native;

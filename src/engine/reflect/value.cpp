@@ -9,7 +9,9 @@ struct TextForm {
     std::string operator()(std::monostate) const { return {}; }
     std::string operator()(bool value) const { return value ? "True" : "False"; }
     std::string operator()(const Bytes& bytes) const { return fmt::format("byte[{}]", bytes.size()); }
-    std::string operator()(const StringTable& t) const { return fmt::format("string[{},{}]", t.rows, t.columns); }
+    std::string operator()(const StringTable& t) const {
+        return fmt::format("string[{},{}]", t.rows, t.columns);
+    }
     std::string operator()(Vector2 v) const { return fmt::format("({:.2f}, {:.2f})", v.x, v.y); }
     std::string operator()(Vector3 v) const { return fmt::format("({:.2f}, {:.2f}, {:.2f})", v.x, v.y, v.z); }
     std::string operator()(Vector4 v) const {
@@ -18,7 +20,9 @@ struct TextForm {
     std::string operator()(Quaternion q) const { return (*this)(Vector4(q.x, q.y, q.z, q.w)); }
     std::string operator()(Color c) const { return "RGBA" + (*this)(Vector4(c.r, c.g, c.b, c.a)); }
     std::string operator()(Rect r) const { return (*this)(Vector4(r.x, r.y, r.width, r.height)); }
-    std::string operator()(const ObjectHandle& handle) const { return handle.Get() ? handle.Get()->ToString() : ""; }
+    std::string operator()(const ObjectHandle& handle) const {
+        return handle.Get() ? handle.Get()->ToString() : "";
+    }
     std::string operator()(const auto& numberOrText) const { return fmt::format("{}", numberOrText); }
 };
 

@@ -7,7 +7,8 @@ std::string TypeNameOf(const Value& value) {
     if (value.IsNone()) return "none";
     if (const Object* object = value.GetObject()) return ReadableName(object->NativeType());
     // The alternatives of a Value are in the order of the kinds from Bool on.
-    return TypeRef{static_cast<TypeKind>(static_cast<size_t>(TypeKind::Bool) + value.GetData().index() - 1)}.ToString();
+    return TypeRef{static_cast<TypeKind>(static_cast<size_t>(TypeKind::Bool) + value.GetData().index() - 1)}
+        .ToString();
 }
 
 }  // namespace

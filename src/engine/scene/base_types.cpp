@@ -33,21 +33,34 @@ void DescribeBaseTypes(TypeRegistry& types) {
         .StaticProperty("scale", &Time::Scale, &Time::SetScale, kBound);
 
     types.DescribeStatic("Log")
-        .StaticMethod("Info", [](std::string_view text) { Log::Info(text); }, kBound)
-        .StaticMethod("Warning", [](std::string_view text) { Log::Warning(text); }, kBound)
-        .StaticMethod("Error", [](std::string_view text) { Log::Error(text); }, kBound);
+        .StaticMethod(
+            "Info", [](std::string_view text) { Log::Info(text); }, kBound)
+        .StaticMethod(
+            "Warning", [](std::string_view text) { Log::Warning(text); }, kBound)
+        .StaticMethod(
+            "Error", [](std::string_view text) { Log::Error(text); }, kBound);
 
-    types.DescribeEnum<Platform>("Platform", {{"Android", Platform::Android}, {"IPhone", Platform::IPhone},
-        {"Windows", Platform::Windows}, {"Editor", Platform::Editor}, {"Web", Platform::Web}, {"Linux", Platform::Linux}});
+    types.DescribeEnum<Platform>("Platform", {{"Android", Platform::Android},
+                                              {"IPhone", Platform::IPhone},
+                                              {"Windows", Platform::Windows},
+                                              {"Editor", Platform::Editor},
+                                              {"Web", Platform::Web},
+                                              {"Linux", Platform::Linux}});
     types.DescribeStatic("Application")
-        .StaticProperty("platform", [] { return App().platform; }, kBound)
-        .StaticProperty("version", [] { return App().version; }, kBound)
-        .StaticProperty("persistentDataPath", [] { return App().persistentDataPath; }, kBound)
-        .StaticProperty("targetFrameRate", [] { return App().targetFrameRate; },
-                        [](int rate) { App().targetFrameRate = rate; }, kBound);
+        .StaticProperty(
+            "platform", [] { return App().platform; }, kBound)
+        .StaticProperty(
+            "version", [] { return App().version; }, kBound)
+        .StaticProperty(
+            "persistentDataPath", [] { return App().persistentDataPath; }, kBound)
+        .StaticProperty(
+            "targetFrameRate", [] { return App().targetFrameRate; },
+            [](int rate) { App().targetFrameRate = rate; }, kBound);
     types.DescribeStatic("Screen")
-        .StaticProperty("width", [] { return Screen().width; }, kBound)
-        .StaticProperty("height", [] { return Screen().height; }, kBound);
+        .StaticProperty(
+            "width", [] { return Screen().width; }, kBound)
+        .StaticProperty(
+            "height", [] { return Screen().height; }, kBound);
 }
 
 }  // namespace tarn

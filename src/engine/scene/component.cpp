@@ -18,8 +18,9 @@ TaskHandle Component::StartTask(Task task, std::string_view name) {
         return {};
     }
     std::erase_if(tasks_, [](const OwnedTask& owned) { return !owned.handle.IsRunning(); });
-    return Service<TaskScheduler>().Start(std::move(task),
-                                          [&](TaskHandle handle) { tasks_.push_back({std::string(name), handle}); });
+    return Service<TaskScheduler>().Start(std::move(task), [&](TaskHandle handle) {
+        tasks_.push_back({std::string(name), handle});
+    });
 }
 
 void Component::StopTasks(std::string_view name) {

@@ -63,7 +63,7 @@ void ComponentCalls::CloseHoles(Kind kind) {
     List& list = lists_[kind];
     if (!std::exchange(list.hasHoles, false)) return;
     std::erase(list.components, nullptr);
-    for (int slot = 0; Component* component : list.components) component->callSlots_[kind] = slot++;
+    for (int slot = 0; Component * component : list.components) component->callSlots_[kind] = slot++;
 }
 
 }  // namespace tarn

@@ -87,7 +87,8 @@ private:
 
         // Records belong to their component; assets and what lies outside the tree are shared.
         const TypeInfo* type = Types().Find(object->NativeType());
-        if (!type || !type->create || dynamic_cast<SceneEntity*>(object) || object->IsSharedByCopies()) return value;
+        if (!type || !type->create || dynamic_cast<SceneEntity*>(object) || object->IsSharedByCopies())
+            return value;
         const std::shared_ptr<Object> copy = type->Create();
         CopyFields(*object, *copy);
         copy->OnFieldsLoaded();
@@ -115,7 +116,8 @@ SceneObject& Instantiate(const SceneObject& original, Ref<Transform> parent) {
     return Present(CopyBackstage(original), parent);
 }
 
-SceneObject& Instantiate(const SceneObject& original, Vector3 position, Quaternion rotation, Ref<Transform> parent) {
+SceneObject& Instantiate(const SceneObject& original, Vector3 position, Quaternion rotation,
+                         Ref<Transform> parent) {
     SceneObject& copy = CopyBackstage(original);
     const bool active = copy.ActiveSelf();
     copy.SetActive(false);

@@ -51,7 +51,8 @@ void LayoutRect::FollowParent() {
 }
 
 Rect LayoutRect::ParentRect() const {
-    return parent_ && typeid(*parent_) == typeid(LayoutRect) ? static_cast<LayoutRect*>(parent_)->rect_ : Rect();
+    return parent_ && typeid(*parent_) == typeid(LayoutRect) ? static_cast<LayoutRect*>(parent_)->rect_
+                                                             : Rect();
 }
 
 Vector2 LayoutRect::AnchorPoint() const {

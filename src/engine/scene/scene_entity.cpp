@@ -20,13 +20,16 @@ SceneObject* Descend(const Transform& from, std::string_view path) {
 // Visits components until `visit` returns true.
 template <class Visit>
 bool VisitOwn(const SceneObject& object, Visit& visit) {
-    return std::ranges::any_of(object.Components(), [&](const auto& component) { return visit(component.get()); });
+    return std::ranges::any_of(object.Components(),
+                               [&](const auto& component) { return visit(component.get()); });
 }
 
 template <class Visit>
 bool VisitTree(const SceneObject& object, bool includeInactive, Visit& visit) {
-    return VisitOwn(object, visit) || std::ranges::any_of(object.GetTransform().Children(), [&](Transform* child) {
-               return (includeInactive || child->Owner().ActiveSelf()) && VisitTree(child->Owner(), includeInactive, visit);
+    return VisitOwn(object, visit) ||
+           std::ranges::any_of(object.GetTransform().Children(), [&](Transform* child) {
+               return (includeInactive || child->Owner().ActiveSelf()) &&
+                      VisitTree(child->Owner(), includeInactive, visit);
            });
 }
 

@@ -34,11 +34,13 @@ SceneObject::SceneObject(std::string name, std::unique_ptr<Transform> transform)
 SceneObject::~SceneObject() = default;
 
 SceneObject& SceneObject::Create(std::string name, Ref<Transform> parent) {
-    return GetWorld().CreateObject(std::move(name), std::make_unique<Transform>(), parent, GetWorld().ActiveScene());
+    return GetWorld().CreateObject(std::move(name), std::make_unique<Transform>(), parent,
+                                   GetWorld().ActiveScene());
 }
 
 SceneObject& SceneObject::CreateUi(std::string name, Ref<Transform> parent) {
-    return GetWorld().CreateObject(std::move(name), std::make_unique<LayoutRect>(), parent, GetWorld().ActiveScene());
+    return GetWorld().CreateObject(std::move(name), std::make_unique<LayoutRect>(), parent,
+                                   GetWorld().ActiveScene());
 }
 
 Ref<SceneObject> SceneObject::Find(std::string_view path) {
@@ -93,7 +95,8 @@ bool SceneObject::SendMessage(std::string_view method, const Value& argument) {
 }
 
 void SceneObject::Retain(std::shared_ptr<const void> dependency) {
-    if (std::ranges::find(retained_, dependency) == retained_.end()) retained_.push_back(std::move(dependency));
+    if (std::ranges::find(retained_, dependency) == retained_.end())
+        retained_.push_back(std::move(dependency));
 }
 
 Component& SceneObject::Attach(std::unique_ptr<Component> component) {

@@ -60,7 +60,8 @@ const Matrix4& Transform::LocalToWorld() const {
 
 Matrix4 Transform::WorldToLocal() const {
     Matrix4 shrink(1);
-    for (int axis = 0; axis < 3; ++axis) shrink[axis][axis] = localScale_[axis] != 0 ? 1 / localScale_[axis] : 0;
+    for (int axis = 0; axis < 3; ++axis)
+        shrink[axis][axis] = localScale_[axis] != 0 ? 1 / localScale_[axis] : 0;
     const Quaternion turnBack = glm::conjugate(localRotation_);
     const Matrix4 inverse = shrink * ComposeMatrix(turnBack * -localPosition_, turnBack, Vector3(1));
     return parent_ ? inverse * parent_->WorldToLocal() : inverse;
@@ -80,7 +81,8 @@ void Transform::SetParent(Ref<Transform> parent, bool keepWorldPlace) {
     const Quaternion rotation = Rotation();
     const Vector3 outer = parent ? parent->WorldScale() : Vector3(1);
     Vector3 scale = WorldScale();
-    for (int axis = 0; axis < 3; ++axis) scale[axis] = outer[axis] != 0 ? scale[axis] / outer[axis] : localScale_[axis];
+    for (int axis = 0; axis < 3; ++axis)
+        scale[axis] = outer[axis] != 0 ? scale[axis] / outer[axis] : localScale_[axis];
 
     Move(parent.Get(), Owner().GetScene(), [&] {
         SetPosition(position);

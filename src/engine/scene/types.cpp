@@ -19,19 +19,22 @@ Ref<Component> FindInChildren(SceneEntity& entity, const TypeInfo& type, bool in
 
 void DescribeObjects(TypeRegistry& types) {
     types.Describe<SceneEntity, Object>("SceneEntity")
-        .Property("name", &SceneEntity::Name,
-                  [](SceneEntity& entity, std::string name) { entity.Owner().SetName(std::move(name)); }, kBound)
+        .Property(
+            "name", &SceneEntity::Name,
+            [](SceneEntity& entity, std::string name) { entity.Owner().SetName(std::move(name)); }, kBound)
         .Property("path", &SceneEntity::Path, kBound)
         .Property("owner", &SceneEntity::Owner, kBound)
         .Property("transform", &SceneEntity::GetTransform, kBound)
         .Property("layoutRect", &SceneEntity::GetLayoutRect, kBound)
         .Method("FindChild", &SceneEntity::FindChild, kBound)
         .Method("Child", &SceneEntity::Child, kBound)
-        .Method("GetComponent",
-                [](SceneEntity& entity, const TypeInfo& type) { return entity.Owner().GetComponent(type); },
-                kBound | kGeneric)
+        .Method(
+            "GetComponent",
+            [](SceneEntity& entity, const TypeInfo& type) { return entity.Owner().GetComponent(type); },
+            kBound | kGeneric)
         .Method("GetComponentInChildren", &FindInChildren, kBound | kGeneric)
-        .StaticMethod("Destroy", [](Ref<SceneEntity> entity) { Destroy(entity); }, kBound)
+        .StaticMethod(
+            "Destroy", [](Ref<SceneEntity> entity) { Destroy(entity); }, kBound)
         .StaticMethod("Destroy", &Destroy, kBound)
         .StaticMethod("DestroyImmediate", &DestroyImmediate, kBound);
 
@@ -44,27 +47,33 @@ void DescribeObjects(TypeRegistry& types) {
         .Property("scene", &SceneObject::GetScene, kBound)
         .Method("SetActive", &SceneObject::SetActive, kBound)
         .Method("KeepAcrossLoads", &SceneObject::KeepAcrossLoads, kBound)
-        .Method("AddComponent",
-                [](SceneObject& object, const TypeInfo& type) { return Ref<Component>(object.AddComponent(type)); },
-                kBound | kGeneric)
+        .Method(
+            "AddComponent",
+            [](SceneObject& object, const TypeInfo& type) {
+                return Ref<Component>(object.AddComponent(type));
+            },
+            kBound | kGeneric)
         .StaticMethod("CreateUi", &SceneObject::CreateUi, kBound)
         .StaticMethod("Find", &SceneObject::Find, kBound)
-        .StaticMethod("Instantiate",
-                      [](const SceneObject& original, Ref<Transform> parent) { return &Instantiate(original, parent); },
-                      kBound);
+        .StaticMethod(
+            "Instantiate",
+            [](const SceneObject& original, Ref<Transform> parent) { return &Instantiate(original, parent); },
+            kBound);
 
     types.Describe<Component, SceneEntity>("Component")
         .Property("enabled", &Component::Enabled, &Component::SetEnabled, kBoth)
         .Property("isActiveAndEnabled", &Component::IsActiveAndEnabled, kBound)
         .Method("StopAllTasks", &Component::StopAllTasks, kBound);
 
-    types.DescribeEnum<SceneMode>("SceneMode", {{"Single", SceneMode::Single}, {"Additive", SceneMode::Additive}});
+    types.DescribeEnum<SceneMode>("SceneMode",
+                                  {{"Single", SceneMode::Single}, {"Additive", SceneMode::Additive}});
     types.Describe<Scene, Object>("Scene")
         .Property("name", &Scene::Name, kBound)
         .Property("isLoaded", &Scene::IsLoaded, kBound)
         .Property("roots", &Scene::Roots, kBound)
-        .StaticProperty("active", [] { return &GetWorld().ActiveScene(); },
-                        [](Scene& scene) { GetWorld().SetActiveScene(scene); }, kBound);
+        .StaticProperty(
+            "active", [] { return &GetWorld().ActiveScene(); },
+            [](Scene& scene) { GetWorld().SetActiveScene(scene); }, kBound);
 }
 
 void DescribeTransforms(TypeRegistry& types) {
@@ -86,7 +95,8 @@ void DescribeTransforms(TypeRegistry& types) {
         .Method("SetAsLastSibling", &Transform::SetAsLastSibling, kBound)
         .Method("Translate", &Transform::Translate, kBound)
         .Method("Rotate", &Transform::Rotate, kBound)
-        .Method("LookAt", [](Transform& transform, Vector3 target) { transform.LookAt(target); }, kBound)
+        .Method(
+            "LookAt", [](Transform& transform, Vector3 target) { transform.LookAt(target); }, kBound)
         .Method("TransformPoint", &Transform::TransformPoint, kBound)
         .Method("InverseTransformPoint", &Transform::InverseTransformPoint, kBound);
 

@@ -65,7 +65,8 @@ std::vector<Ref<Scene>> World::LoadedScenes() const {
 template <class Notice>
 void World::NotifyAll(Notice notice) {
     for (const Ref<Component>& component : FindAll<Component>()) {
-        if (component && component->woken_ && component->Owner().IsActive()) Guarded([&] { notice(*component); });
+        if (component && component->woken_ && component->Owner().IsActive())
+            Guarded([&] { notice(*component); });
     }
 }
 
@@ -92,8 +93,8 @@ void World::Clear() {
     } while (!objects_.empty());
 }
 
-SceneObject& World::CreateObject(std::string name, std::unique_ptr<Transform> transform, Ref<Transform> parent,
-                                 Scene& scene) {
+SceneObject& World::CreateObject(std::string name, std::unique_ptr<Transform> transform,
+                                 Ref<Transform> parent, Scene& scene) {
     SceneObject& object = *objects_.emplace_back(new SceneObject(std::move(name), std::move(transform)));
     object.worldIndex_ = objects_.size() - 1;
     object.scene_ = backstage_;
@@ -151,7 +152,8 @@ void World::DestroyRoots(Scene& scene) {
         if (root->Owner().scene_ == &scene) DestroyObject(root->Owner());
     }
     // What those made on their way out goes with them.
-    if (std::ranges::any_of(scene.roots_, [](Transform* root) { return !root->Owner().dying_; })) DestroyRoots(scene);
+    if (std::ranges::any_of(scene.roots_, [](Transform* root) { return !root->Owner().dying_; }))
+        DestroyRoots(scene);
 }
 
 void World::Bury(SceneObject& object) {

@@ -62,7 +62,8 @@ private:
         double time;
     };
 
-    SceneObject& CreateObject(std::string name, std::unique_ptr<Transform> transform, Ref<Transform> parent, Scene& scene);
+    SceneObject& CreateObject(std::string name, std::unique_ptr<Transform> transform, Ref<Transform> parent,
+                              Scene& scene);
     void DestroyNow(SceneEntity& entity);
     void DestroyObject(SceneObject& root);
     void DestroyComponent(Component& component);
