@@ -76,6 +76,7 @@ struct ValueTraits<Delegate<Result(Args...)>> {
             const auto* same = dynamic_cast<const Exported*>(&other);
             return same && same->delegate == delegate;
         }
+        const void* Identity() const override { return delegate.GetBody(); }
 
         Native delegate;
     };

@@ -21,6 +21,8 @@ inline constexpr MemberFlags kReadOnly = 4;  // the script cannot assign it
 inline constexpr MemberFlags kGeneric = 8;
 // Scene files set it but instantiation skips it: another way to write what a stored field holds.
 inline constexpr MemberFlags kShorthand = 16;
+// The last parameter is a std::vector, whose elements the script writes as separate arguments: Log(a, b, c).
+inline constexpr MemberFlags kVariadic = 32;
 
 // A call with its C++ types erased. `self` is null for a static member.
 class Thunk {

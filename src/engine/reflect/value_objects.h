@@ -41,6 +41,8 @@ public:
     virtual Value Invoke(std::span<const Value> arguments) = 0;
     // Whether both name the same function on the same target.
     virtual bool Equals(const DelegateValue& other) const = 0;
+    // The same for every DelegateValue made from one delegate or its copies.
+    virtual const void* Identity() const { return this; }
 };
 
 class StoredCalls;
