@@ -11,7 +11,7 @@ class Peer {
 public:
     virtual ~Peer() = default;
 
-    // Whatever comes next: one read, or one message. Empty once the connection has ended.
+    // Whatever bytes come next. Empty once the connection has ended.
     virtual std::string Read() = 0;
     // False once the connection has ended.
     virtual bool Write(std::string_view bytes) = 0;

@@ -61,7 +61,7 @@ public:
 
 private:
     friend class WebClient;
-    void MarkSent();
+    void RequireUnsent() const;
     void Conclude();
 
     std::shared_ptr<Transfer> transfer_;
