@@ -42,13 +42,15 @@ Identity MakeLoopbackIdentity() {
                                -1, -1, 0);
     X509_set_issuer_name(certificate, name);
     X509_set_pubkey(certificate, key.get());
-    const auto addresses = Own(X509V3_EXT_conf_nid(nullptr, nullptr, NID_subject_alt_name, "IP:127.0.0.1,IP:::1"),
-                               X509_EXTENSION_free);
+    const auto addresses =
+        Own(X509V3_EXT_conf_nid(nullptr, nullptr, NID_subject_alt_name, "IP:127.0.0.1,IP:::1"),
+            X509_EXTENSION_free);
     X509_add_ext(certificate, addresses.get(), -1);
     X509_sign(certificate, key.get(), EVP_sha256());
 
-    return {ToPem([&](BIO* out) { PEM_write_bio_X509(out, certificate); }),
-            ToPem([&](BIO* out) { PEM_write_bio_PrivateKey(out, key.get(), nullptr, nullptr, 0, nullptr, nullptr); })};
+    return {ToPem([&](BIO* out) { PEM_write_bio_X509(out, certificate); }), ToPem([&](BIO* out) {
+                PEM_write_bio_PrivateKey(out, key.get(), nullptr, nullptr, 0, nullptr, nullptr);
+            })};
 }
 
 }  // namespace tarn

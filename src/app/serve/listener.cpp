@@ -178,8 +178,9 @@ private:
             connections_.remove_if([](const Connection& connection) { return connection.descriptor < 0; });
             Connection& connection = connections_.emplace_back();
             connection.descriptor = fcntl(socket.native_handle(), F_DUPFD_CLOEXEC, 0);
-            connection.thread = std::jthread(
-                [this, &connection, socket = std::move(socket)]() mutable { Run(connection, std::move(socket)); });
+            connection.thread = std::jthread([this, &connection, socket = std::move(socket)]() mutable {
+                Run(connection, std::move(socket));
+            });
         }
     }
 

@@ -35,7 +35,8 @@ struct LocalServer::Parts final : Site {
         const int clearsBefore = faultClears;
         lock.unlock();
 
-        const ReplyWriter writer(request, fault.status ? ErrorPage(fault.status) : Reply(request, handler), fault);
+        const ReplyWriter writer(request, fault.status ? ErrorPage(fault.status) : Reply(request, handler),
+                                 fault);
         std::string line = fmt::format("{} {}", request.method, request.path);
         for (const std::string& detail : {request.Header("Range"), DescribeBridgePost(request)}) {
             if (!detail.empty()) line += fmt::format(" ({})", detail);
@@ -118,7 +119,8 @@ void LocalServer::Handle(std::string path, Handler handler) {
 }
 
 void LocalServer::Answer(std::string path, std::string body, int status) {
-    Handle(std::move(path), [reply = HttpReply{status, std::move(body)}](const HttpRequest&) { return reply; });
+    Handle(std::move(path),
+           [reply = HttpReply{status, std::move(body)}](const HttpRequest&) { return reply; });
 }
 
 void LocalServer::HandleStream(StreamHandler handler) {

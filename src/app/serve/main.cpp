@@ -23,7 +23,8 @@ int main(int argc, char** argv) {
 
     CLI::App command("Stands in for the content, check, bridge and game servers, on loopback only.");
     command.add_option("root", root, "The content folder")->check(CLI::ExistingDirectory);
-    command.add_option("--port", options.port, "The port; a free one by default")->check(CLI::Range(0, 65535));
+    command.add_option("--port", options.port, "The port; a free one by default")
+        ->check(CLI::Range(0, 65535));
     command.add_flag("--ipv6", options.ipv6, "Listen on ::1");
     command.add_option("--known-version", options.knownVersions, "A version that exists; all by default");
     command.add_option("--certificate", certificateFile, "Write the certificate here, for SSL_CERT_FILE");

@@ -14,10 +14,15 @@ namespace {
 constexpr std::int64_t kChunk = 256 << 10;
 
 std::string_view ReasonFor(int status) {
-    static const std::map<int, std::string_view> kReasons = {
-        {200, "OK"},          {206, "Partial Content"},    {302, "Found"},
-        {400, "Bad Request"}, {403, "Forbidden"},          {404, "Not Found"},
-        {416, "Range Not Satisfiable"}, {500, "Internal Server Error"}, {503, "Service Unavailable"}};
+    static const std::map<int, std::string_view> kReasons = {{200, "OK"},
+                                                             {206, "Partial Content"},
+                                                             {302, "Found"},
+                                                             {400, "Bad Request"},
+                                                             {403, "Forbidden"},
+                                                             {404, "Not Found"},
+                                                             {416, "Range Not Satisfiable"},
+                                                             {500, "Internal Server Error"},
+                                                             {503, "Service Unavailable"}};
     const auto found = kReasons.find(status);
     return found == kReasons.end() ? "Status" : found->second;
 }

@@ -34,7 +34,8 @@ HttpReply AnswerCheck(const HttpRequest& request, const std::vector<std::string>
 }
 
 std::string DescribeBridgePost(const HttpRequest& request) {
-    if (request.path.ends_with("/actionPointOption.do")) return "action point " + request.FormField("optionType");
+    if (request.path.ends_with("/actionPointOption.do"))
+        return "action point " + request.FormField("optionType");
     if (request.path.ends_with("/client/error/push")) return "error report " + request.body.substr(0, 200);
     return {};
 }

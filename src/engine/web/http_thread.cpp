@@ -49,7 +49,8 @@ public:
         }
         headers_ = curl_slist_append(headers_, "Expect:");
         for (const auto& [name, value] : transfer_->headers) {
-            headers_ = curl_slist_append(headers_, (value.empty() ? name + ";" : name + ": " + value).c_str());
+            headers_ =
+                curl_slist_append(headers_, (value.empty() ? name + ";" : name + ": " + value).c_str());
         }
         Set(CURLOPT_HTTPHEADER, headers_);
     }

@@ -1,5 +1,6 @@
 #include "engine/web/transfer.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
