@@ -31,6 +31,7 @@ struct Draw {
     std::optional<int> queue;             // by default the material's
     std::optional<Vector3> sortPosition;  // by default the matrix's origin
 
+    bool visible = true, castsShadow = false, receivesShadows = false;
     int lightmapIndex = -1;
     Vector4 lightmapTiling{1, 1, 0, 0};
 };

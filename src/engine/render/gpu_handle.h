@@ -1,7 +1,5 @@
 #pragma once
 
-#include <utility>
-
 namespace tarn {
 
 // Owns one object on the graphics device. It is empty until it is first drawn with, so whatever is never

@@ -16,7 +16,7 @@ namespace tarn {
 struct MeshData {
     std::vector<Vector3> vertices, normals;
     std::vector<Color> colors;
-    std::array<std::vector<Vector2>, 4> uvs;  // lightmaps use set 1, or set 0 without it
+    std::array<std::vector<Vector2>, 4> uvs;  // lightmaps use set 1
     std::vector<int> indices;                 // three per triangle, clockwise from the front
 
     // Keeps the memory.

@@ -11,6 +11,7 @@ namespace tarn {
 // is next drawn with. It starts with every channel 0.
 class PixelTexture final : public Texture {
 public:
+    PixelTexture() : PixelTexture(1, 1) {}
     PixelTexture(int width, int height, TextureFormat format = TextureFormat::Rgba8, bool mipmaps = false);
 
     // From the bytes of a PNG or JPEG file; an error when they are neither.
@@ -32,9 +33,13 @@ public:
     // Another size, with every channel 0.
     void Resize(int width, int height);
 
+    bool HasMipmaps() const override { return mipmaps_; }
+    void SetMipmaps(bool mipmaps);
+    // Takes the other's size, format and pixels.
+    void CopyFrom(const PixelTexture& other);
+
 private:
     void Upload(bool isNew) override;
-    bool HasMipmaps() const override { return mipmaps_; }
     size_t OffsetOf(int x, int y) const;
 
     Bytes data_;

@@ -16,4 +16,7 @@ std::shared_ptr<Mesh> PrimitiveMesh(Primitive primitive);
 // A root object of that name with a mesh renderer, and no collider.
 SceneObject& CreatePrimitive(Primitive primitive);
 
+// Makes those resources known; once per run.
+void AddPrimitiveMeshes();
+
 }  // namespace tarn

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -13,9 +14,10 @@ class Texture;
 
 // The number that stands for a shader property's name throughout the process.
 int PropertyId(std::string_view name);
+std::string PropertyName(int id);
 
 // Values for a shader's uniforms, by name. A uniform takes the first that it finds of: the draw's block, the
-// material, GlobalProperties(), the shader's default. What has not been set reads as 0 or null.
+// material (which starts with its shader's defaults), GlobalProperties(). What has not been set reads as 0 or null.
 class PropertyBlock {
 public:
     struct Entry {

@@ -20,6 +20,9 @@ public:
     // A copy for this renderer alone, made at the first call.
     const std::shared_ptr<Material>& OwnMaterial();
 
+    // An instance shares the material, so it is no longer this renderer's alone.
+    void OnFieldsCopying() override { ownsMaterial_ = false; }
+
     // In the world.
     virtual Bounds WorldBounds() = 0;
 

@@ -1,0 +1,4 @@
+uniform sampler2D _MainTex;
+
+@fragment
+void main() { oColor = texture(_MainTex, vUv); }

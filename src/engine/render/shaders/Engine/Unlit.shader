@@ -1,0 +1,2 @@
+// Solid colour and texture that no light reaches.
+@include Shaders/Include/tinted

@@ -1,0 +1,59 @@
+#include "engine/render/sprite_renderer.h"
+
+#include "engine/scene/transform.h"
+
+namespace tarn {
+namespace {
+
+constexpr int kMaxTilesPerSide = 256;
+
+void AddQuad(MeshData& mesh, Rect place, Rect uv, Color color) {
+    const int base = static_cast<int>(mesh.vertices.size());
+    for (const Vector2 corner : {Vector2(0, 0), Vector2(0, 1), Vector2(1, 1), Vector2(1, 0)}) {
+        mesh.vertices.emplace_back(place.Min() + place.Size() * corner, 0);
+        mesh.uvs[0].push_back(uv.Min() + uv.Size() * corner);
+        mesh.colors.push_back(color);
+    }
+    for (const int corner : {0, 1, 2, 0, 2, 3}) mesh.indices.push_back(base + corner);
+}
+
+Vector2 NaturalSize(const Sprite& sprite) {
+    return sprite.Size() / sprite.PixelsPerUnit();
+}
+
+}  // namespace
+
+Rect SpriteRenderer::LocalRect() const {
+    if (!sprite || !sprite->IsReady()) return {};
+    const Vector2 extent = drawMode == SpriteDrawMode::Simple ? NaturalSize(*sprite) : size;
+    return Rect::FromCorners(-extent * sprite->Pivot(), extent * (1.0f - sprite->Pivot()));
+}
+
+Bounds SpriteRenderer::WorldBounds() {
+    const Rect rect = LocalRect();
+    return TransformBounds(GetTransform().LocalToWorld(), {{rect.Min(), 0}, {rect.Max(), 0}});
+}
+
+void SpriteRenderer::FillDraw(const Camera&, Draw& draw) {
+    const Rect rect = LocalRect();
+    if (rect.width == 0 || rect.height == 0) return;
+
+    const Vector2 tiles = drawMode == SpriteDrawMode::Tiled
+                              ? glm::min(glm::abs(rect.Size() / NaturalSize(*sprite)), Vector2(kMaxTilesPerSide))
+                              : Vector2(1);
+    const Vector2 tileSize = rect.Size() / tiles;
+    const Rect uv = sprite->UvRect();
+    MeshData& mesh = mesh_.Edit();
+    mesh.Clear();
+    for (Vector2 tile(0); tile.y < tiles.y; ++tile.y) {
+        for (tile.x = 0; tile.x < tiles.x; ++tile.x) {
+            const Vector2 shown = glm::min(tiles - tile, 1.0f), corner = rect.Min() + tile * tileSize;
+            AddQuad(mesh, Rect::FromCorners(corner, corner + tileSize * shown),
+                    Rect::FromCorners(uv.Min(), uv.Min() + uv.Size() * shown), color);
+        }
+    }
+    draw.mesh = &mesh_;
+    draw.mainTexture = sprite->GetTexture().get();
+}
+
+}  // namespace tarn
