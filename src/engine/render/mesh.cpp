@@ -64,7 +64,7 @@ void MeshData::Clear() {
 
 void MeshData::Append(const MeshData& other, const Matrix4& matrix) {
     const size_t base = vertices.size(), added = other.vertices.size();
-    for (const Vector3 vertex : other.vertices) vertices.push_back(TransformPoint(matrix, vertex));
+    for (const Vector3& vertex : other.vertices) vertices.push_back(TransformPoint(matrix, vertex));
 
     AppendChannel(normals, base, other.normals, added, kUp);
     const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(matrix)));
@@ -116,7 +116,7 @@ MeshData& Mesh::Edit() {
 const Bounds& Mesh::GetBounds() const {
     if (std::exchange(boundsStale_, false)) {
         bounds_ = data_.vertices.empty() ? Bounds{} : Bounds{data_.vertices[0], data_.vertices[0]};
-        for (const Vector3 vertex : data_.vertices) bounds_.Enclose(vertex);
+        for (const Vector3& vertex : data_.vertices) bounds_.Enclose(vertex);
     }
     return bounds_;
 }

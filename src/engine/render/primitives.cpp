@@ -26,7 +26,7 @@ void AddQuad(MeshData& mesh, int bottomLeft, int topLeft, int topRight, int bott
 void AddFace(MeshData& mesh, Vector3 center, Vector3 normal, Vector3 up, float size) {
     const Vector3 right = glm::cross(normal, up);
     const int base = static_cast<int>(mesh.vertices.size());
-    for (const Vector2 uv : {Vector2(0, 0), Vector2(0, 1), Vector2(1, 1), Vector2(1, 0)}) {
+    for (const Vector2& uv : {Vector2(0, 0), Vector2(0, 1), Vector2(1, 1), Vector2(1, 0)}) {
         mesh.vertices.push_back(center + (right * (uv.x - 0.5f) + up * (uv.y - 0.5f)) * size);
         mesh.normals.push_back(normal);
         mesh.uvs[0].push_back(uv);
@@ -80,7 +80,7 @@ MeshData Build(Primitive primitive) {
         case Primitive::Cone:
             return Turn({{{0, -0.5f}, down}, {{0.5f, -0.5f}, down}, {{0.5f, -0.5f}, slope}, {{0, 0.5f}, slope}});
         case Primitive::Cube:
-            for (const Vector3 normal : {kRight, -kRight, kUp, -kUp, kForward, -kForward}) {
+            for (const Vector3& normal : {kRight, -kRight, kUp, -kUp, kForward, -kForward}) {
                 AddFace(mesh, normal * 0.5f, normal, normal.y == 0 ? kUp : kForward, 1);
             }
             break;

@@ -11,7 +11,7 @@ bool IsOutOfView(const Camera& camera, const Bounds& bounds) {
     const Matrix4 rows = glm::transpose(camera.ProjectionMatrix() * camera.ViewMatrix());
     const Vector4 center(bounds.Center(), 1);
     for (int axis = 0; axis < 3; ++axis) {
-        for (const Vector4 plane : {rows[3] + rows[axis], rows[3] - rows[axis]}) {
+        for (const Vector4& plane : {rows[3] + rows[axis], rows[3] - rows[axis]}) {
             if (glm::dot(plane, center) + glm::dot(glm::abs(Vector3(plane)), bounds.Size()) / 2 < 0) return true;
         }
     }

@@ -1,6 +1,7 @@
 #include "engine/render/shader.h"
 
 #include "engine/assets/builtin_resources.h"
+#include "engine/base/error.h"
 #include "engine/base/log.h"
 #include "engine/render/gpu/program.h"
 #include "engine/render/shader_parser.h"

@@ -9,7 +9,7 @@ constexpr int kMaxTilesPerSide = 256;
 
 void AddQuad(MeshData& mesh, Rect place, Rect uv, Color color) {
     const int base = static_cast<int>(mesh.vertices.size());
-    for (const Vector2 corner : {Vector2(0, 0), Vector2(0, 1), Vector2(1, 1), Vector2(1, 0)}) {
+    for (const Vector2& corner : {Vector2(0, 0), Vector2(0, 1), Vector2(1, 1), Vector2(1, 0)}) {
         mesh.vertices.emplace_back(place.Min() + place.Size() * corner, 0);
         mesh.uvs[0].push_back(uv.Min() + uv.Size() * corner);
         mesh.colors.push_back(color);

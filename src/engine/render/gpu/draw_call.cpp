@@ -61,7 +61,7 @@ void ApplyClip(const Draw& draw, const View& view) {
     const Matrix4 toClipSpace = view.viewProjection * draw.matrix;
     const Vector2 size = view.target.Size();
     Vector2 low = size, high(0);
-    for (const Vector2 corner : {Vector2(0, 0), Vector2(0, 1), Vector2(1, 0), Vector2(1, 1)}) {
+    for (const Vector2& corner : {Vector2(0, 0), Vector2(0, 1), Vector2(1, 0), Vector2(1, 1)}) {
         const Vector4 point = toClipSpace * Vector4(draw.clip->Min() + corner * draw.clip->Size(), 0, 1);
         if (point.w <= 0) return glDisable(GL_SCISSOR_TEST);
         const Vector2 pixel = glm::clamp((Vector2(point) / point.w * 0.5f + 0.5f) * size, Vector2(0), size);

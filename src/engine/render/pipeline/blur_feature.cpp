@@ -26,7 +26,7 @@ void BlurFeature::Execute(RenderContext& context, const RenderingData& data) {
     }
 
     Material blur = *Material::Default("Engine/Blur");
-    for (const Vector2 axis : {Vector2(1, 0), Vector2(0, 1)}) {
+    for (const Vector2& axis : {Vector2(1, 0), Vector2(0, 1)}) {
         blur.SetVector("_Step", {axis * radius / kTapsPerSide, 0, 0});
         const auto blurred = commands->Temporary("Blurred", spec, TextureFilter::Bilinear);
         commands->FullScreenPass(blurred, blur, std::exchange(small, blurred));
