@@ -8,8 +8,11 @@
 #include "app/wiring/wiring.h"
 #include "engine/assets/builtin_resources.h"
 #include "engine/assets/scene_asset.h"
+#include "engine/base/services.h"
 #include "engine/base/time.h"
+#include "engine/host/window.h"
 #include "engine/reflect/type_registry.h"
+#include "engine/render/graphics.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/world.h"
 
@@ -39,6 +42,7 @@ int RunGame(const Options& options) {
     Screen() = {options.width, options.height};
     DescribeAllTypes(Types());
     WireFolders();
+    if (!options.headless) Service<Window>().Open(App().productName);
     BuiltinResources::Require<SceneAsset>(kSceneFolder + (options.scene.empty() ? firstScene : options.scene))
         ->Open(SceneMode::Single);
 
@@ -47,6 +51,7 @@ int RunGame(const Options& options) {
         engine.Step(pacer.Next());
         if (interrupted || (options.quitAfter && Time::UnscaledNow() >= *options.quitAfter)) App().Quit();
     }
+    if (!options.screenshot.empty()) Guarded([&] { Graphics::SaveScreenshot(options.screenshot); });
     GetWorld().NotifyQuit();
     return *App().exitStatus;
 }

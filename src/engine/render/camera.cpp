@@ -16,7 +16,8 @@ void DrawCameraTextures() {
     for (const Ref<Camera>& camera : Camera::All()) {
         if (!camera || !camera->targetTexture) continue;
         const auto pipeline = RenderPipeline::Current();
-        Guarded([&] { pipeline->RendererFor(camera->rendererIndex).DrawCamera(*camera, camera->targetTexture); });
+        Guarded(
+            [&] { pipeline->RendererFor(camera->rendererIndex).DrawCamera(*camera, camera->targetTexture); });
     }
 }
 
@@ -46,7 +47,8 @@ void Camera::OnEnable() {
 }
 
 void Camera::OnDisable() {
-    std::erase_if(Service<Cameras>().enabled, [this](const Ref<Camera>& camera) { return !camera || camera == this; });
+    std::erase_if(Service<Cameras>().enabled,
+                  [this](const Ref<Camera>& camera) { return !camera || camera == this; });
 }
 
 Vector2 Camera::PixelSize() const {

@@ -25,9 +25,11 @@ struct ScreenTexture {
 
 void DrawOverlay(RenderTexture& screen) {
     constexpr float kDepthRange = 1e5f;  // room for what is turned out of the screen's plane
-    const Matrix4 pixels = glm::ortho(0.0f, screen.Size().x, 0.0f, screen.Size().y, -kDepthRange, kDepthRange);
+    const Matrix4 pixels =
+        glm::ortho(0.0f, screen.Size().x, 0.0f, screen.Size().y, -kDepthRange, kDepthRange);
     PublishTime();
-    MakeDraws({.target = screen, .viewProjection = pixels, .isFlat = true}, Service<DrawSources>().CollectOverlay());
+    MakeDraws({.target = screen, .viewProjection = pixels, .isFlat = true},
+              Service<DrawSources>().CollectOverlay());
 }
 
 }  // namespace
@@ -42,7 +44,8 @@ void Copy(Texture& source, RenderTexture& target) {
 
 RenderTexture& DrawScreen() {
     const std::shared_ptr<RenderTexture>& screen = Service<ScreenTexture>().texture;
-    const RenderTextureSpec spec{std::max(Screen().width, 1), std::max(Screen().height, 1), TextureFormat::Rgba8, 24};
+    const RenderTextureSpec spec{std::max(Screen().width, 1), std::max(Screen().height, 1),
+                                 TextureFormat::Rgba8, 24};
     if (screen->Spec() != spec) screen->SetSpec(spec);
     screen->Clear(Colors::kBlack);
 

@@ -10,7 +10,8 @@ struct DefaultMaterials {
 };
 
 BlendFactor ToBlendFactor(float number) {
-    return static_cast<BlendFactor>(std::clamp(RoundToInt(number), 0, static_cast<int>(BlendFactor::OneMinusSrcAlpha)));
+    return static_cast<BlendFactor>(
+        std::clamp(RoundToInt(number), 0, static_cast<int>(BlendFactor::OneMinusSrcAlpha)));
 }
 
 }  // namespace
@@ -27,7 +28,8 @@ std::shared_ptr<Material> Material::Create(std::string_view shaderName) {
 const std::shared_ptr<Material>& Material::Default(std::string_view shaderName) {
     auto& materials = Service<DefaultMaterials>().byShader;
     const auto found = materials.find(shaderName);
-    return (found != materials.end() ? found : materials.emplace(shaderName, Create(shaderName)).first)->second;
+    return (found != materials.end() ? found : materials.emplace(shaderName, Create(shaderName)).first)
+        ->second;
 }
 
 void Material::SetShader(std::shared_ptr<Shader> shader) {

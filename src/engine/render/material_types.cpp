@@ -10,22 +10,26 @@ namespace {
 template <class T, void (PropertyBlock::*set)(std::string_view, T)>
 void DescribePropertyMap(TypeBuilder<Material>& material, std::string_view name) {
     using Map = std::map<std::string, T>;
-    material.Property(name, [](Material&) { return Map(); },
+    material.Property(
+        name, [](Material&) { return Map(); },
         [](Material& self, const Map& values) {
             for (const auto& [property, value] : values) (self.*set)(property, value);
-        }, kShorthand);
+        },
+        kShorthand);
 }
 
 template <auto array>
 void DescribeMeshArray(TypeBuilder<Mesh>& mesh, std::string_view name) {
     using Array = std::remove_reference_t<decltype(MeshData().*array)>;
-    mesh.Property(name, [](Mesh& self) { return self.Data().*array; },
+    mesh.Property(
+        name, [](Mesh& self) { return self.Data().*array; },
         [](Mesh& self, Array values) { self.Edit().*array = std::move(values); }, kStored);
 }
 
 template <int set>
 void DescribeUvSet(TypeBuilder<Mesh>& mesh, std::string_view name) {
-    mesh.Property(name, [](Mesh& self) { return self.Data().uvs[set]; },
+    mesh.Property(
+        name, [](Mesh& self) { return self.Data().uvs[set]; },
         [](Mesh& self, std::vector<Vector2> values) { self.Edit().uvs[set] = std::move(values); }, kStored);
 }
 
@@ -36,15 +40,16 @@ void DescribeMaterialTypes(TypeRegistry& types) {
 
     auto material = types.Describe<Material, Asset>("Material");
     material.Constructor<std::shared_ptr<Shader>>()
-        .Property("name", &Asset::Name, &Asset::SetName, kShorthand)
         .Property("shader", &Material::GetShader, &Material::SetShader, kStored | kBound)
         .Property("color", &Material::MainColor, &Material::SetMainColor, kShorthand | kBound)
         .Property("mainTexture", &Material::MainTexture, &Material::SetMainTexture, kShorthand | kBound)
         .Property("queue", &Material::Queue, &Material::SetQueue, kStored | kBound)
-        .Property("keywords", &Material::Keywords,
+        .Property(
+            "keywords", &Material::Keywords,
             [](Material& self, const std::vector<std::string>& keywords) {
                 for (const std::string& keyword : keywords) self.SetKeyword(keyword, true);
-            }, kStored)
+            },
+            kStored)
         .Method("SetKeyword", &Material::SetKeyword, kBound)
         .Method("GetFloat", &Material::GetFloat, kBound)
         .Method("SetFloat", &Material::SetFloat, kBound)

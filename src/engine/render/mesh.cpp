@@ -9,7 +9,8 @@ namespace {
 
 // Joins two arrays of which either may be absent.
 template <class T>
-void AppendChannel(std::vector<T>& to, size_t toCount, const std::vector<T>& from, size_t fromCount, T absent) {
+void AppendChannel(std::vector<T>& to, size_t toCount, const std::vector<T>& from, size_t fromCount,
+                   T absent) {
     if (to.empty() && from.empty()) return;
     to.resize(toCount, absent);
     to.insert(to.end(), from.begin(), from.end());
@@ -70,7 +71,8 @@ void MeshData::Append(const MeshData& other, const Matrix4& matrix) {
     const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(matrix)));
     for (size_t i = base; i < normals.size(); ++i) normals[i] = Normalized(normalMatrix * normals[i]);
     AppendChannel(colors, base, other.colors, added, Colors::kWhite);
-    for (size_t set = 0; set < uvs.size(); ++set) AppendChannel(uvs[set], base, other.uvs[set], added, Vector2(0));
+    for (size_t set = 0; set < uvs.size(); ++set)
+        AppendChannel(uvs[set], base, other.uvs[set], added, Vector2(0));
 
     const bool mirrored = glm::determinant(glm::mat3(matrix)) < 0;
     for (size_t i = 0; i + 2 < other.indices.size(); i += 3) {
@@ -137,7 +139,8 @@ void Mesh::Bind() {
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_.Id());
     UploadVertices(data_);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_.Id());
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, data_.indices.size() * sizeof(int), data_.indices.data(), GL_DYNAMIC_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, data_.indices.size() * sizeof(int), data_.indices.data(),
+                 GL_DYNAMIC_DRAW);
     changed_ = false;
 }
 

@@ -6,7 +6,8 @@ namespace tarn {
 
 Bounds MeshRenderer::WorldBounds() {
     const Bounds local = mesh ? mesh->GetBounds() : Bounds{};
-    return TransformBounds(GetTransform().LocalToWorld(), {local.min - boundsPadding, local.max + boundsPadding});
+    return TransformBounds(GetTransform().LocalToWorld(),
+                           {local.min - boundsPadding, local.max + boundsPadding});
 }
 
 }  // namespace tarn

@@ -80,7 +80,8 @@ size_t PixelTexture::OffsetOf(int x, int y) const {
     const auto inside = [this](int at, int size) {
         return Wrap() == TextureWrap::Repeat ? (at % size + size) % size : std::clamp(at, 0, size - 1);
     };
-    return (static_cast<size_t>(inside(y, Height())) * Width() + inside(x, Width())) * BytesPerPixel(Format());
+    return (static_cast<size_t>(inside(y, Height())) * Width() + inside(x, Width())) *
+           BytesPerPixel(Format());
 }
 
 Color PixelTexture::Pixel(int x, int y) const {

@@ -20,7 +20,8 @@ struct OutlinePoint {
 using Outline = std::vector<OutlinePoint>;
 
 void AddQuad(MeshData& mesh, int bottomLeft, int topLeft, int topRight, int bottomRight) {
-    mesh.indices.insert(mesh.indices.end(), {bottomLeft, topLeft, topRight, bottomLeft, topRight, bottomRight});
+    mesh.indices.insert(mesh.indices.end(),
+                        {bottomLeft, topLeft, topRight, bottomLeft, topRight, bottomRight});
 }
 
 void AddFace(MeshData& mesh, Vector3 center, Vector3 normal, Vector3 up, float size) {
@@ -76,9 +77,15 @@ MeshData Build(Primitive primitive) {
         case Primitive::Capsule:
             return Turn(Rounded(1));
         case Primitive::Cylinder:
-            return Turn({{{0, -1}, down}, {{0.5f, -1}, down}, {{0.5f, -1}, side}, {{0.5f, 1}, side}, {{0.5f, 1}, up}, {{0, 1}, up}});
+            return Turn({{{0, -1}, down},
+                         {{0.5f, -1}, down},
+                         {{0.5f, -1}, side},
+                         {{0.5f, 1}, side},
+                         {{0.5f, 1}, up},
+                         {{0, 1}, up}});
         case Primitive::Cone:
-            return Turn({{{0, -0.5f}, down}, {{0.5f, -0.5f}, down}, {{0.5f, -0.5f}, slope}, {{0, 0.5f}, slope}});
+            return Turn(
+                {{{0, -0.5f}, down}, {{0.5f, -0.5f}, down}, {{0.5f, -0.5f}, slope}, {{0, 0.5f}, slope}});
         case Primitive::Cube:
             for (const Vector3& normal : {kRight, -kRight, kUp, -kUp, kForward, -kForward}) {
                 AddFace(mesh, normal * 0.5f, normal, normal.y == 0 ? kUp : kForward, 1);
@@ -110,7 +117,8 @@ std::string_view NameOf(Primitive primitive) {
 
 void AddPrimitiveMeshes() {
     Service<AssetImporters>().Add(".primitive", ImportPrimitive);
-    for (const std::string_view name : kNames) BuiltinResources::Add(fmt::format("Meshes/{}.primitive", name), name);
+    for (const std::string_view name : kNames)
+        BuiltinResources::Add(fmt::format("Meshes/{}.primitive", name), name);
 }
 
 std::shared_ptr<Mesh> PrimitiveMesh(Primitive primitive) {

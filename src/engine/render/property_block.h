@@ -17,7 +17,8 @@ int PropertyId(std::string_view name);
 std::string PropertyName(int id);
 
 // Values for a shader's uniforms, by name. A uniform takes the first that it finds of: the draw's block, the
-// material (which starts with its shader's defaults), GlobalProperties(). What has not been set reads as 0 or null.
+// material (which starts with its shader's defaults), GlobalProperties(). What has not been set reads as 0 or
+// null.
 class PropertyBlock {
 public:
     struct Entry {

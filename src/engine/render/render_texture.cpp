@@ -99,7 +99,8 @@ unsigned RenderTexture::BindAsTarget() {
     }
     if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
         framebuffer_.Reset();
-        throw Error("The graphics device cannot draw into a texture of this format, {} by {}", Width(), Height());
+        throw Error("The graphics device cannot draw into a texture of this format, {} by {}", Width(),
+                    Height());
     }
     ClearTarget(*this, std::nullopt, true);
     return framebuffer_.Id();
@@ -107,9 +108,11 @@ unsigned RenderTexture::BindAsTarget() {
 
 std::shared_ptr<PixelTexture> RenderTexture::ReadPixels() {
     const bool isFloat = Format() != TextureFormat::Rgba8;
-    auto copy = std::make_shared<PixelTexture>(Width(), Height(), isFloat ? TextureFormat::RgbaFloat : Format());
+    auto copy =
+        std::make_shared<PixelTexture>(Width(), Height(), isFloat ? TextureFormat::RgbaFloat : Format());
     BindAsTarget();
-    glReadPixels(0, 0, Width(), Height(), GL_RGBA, isFloat ? GL_FLOAT : GL_UNSIGNED_BYTE, copy->EditData().data());
+    glReadPixels(0, 0, Width(), Height(), GL_RGBA, isFloat ? GL_FLOAT : GL_UNSIGNED_BYTE,
+                 copy->EditData().data());
     return copy;
 }
 

@@ -12,7 +12,8 @@ bool IsOutOfView(const Camera& camera, const Bounds& bounds) {
     const Vector4 center(bounds.Center(), 1);
     for (int axis = 0; axis < 3; ++axis) {
         for (const Vector4& plane : {rows[3] + rows[axis], rows[3] - rows[axis]}) {
-            if (glm::dot(plane, center) + glm::dot(glm::abs(Vector3(plane)), bounds.Size()) / 2 < 0) return true;
+            if (glm::dot(plane, center) + glm::dot(glm::abs(Vector3(plane)), bounds.Size()) / 2 < 0)
+                return true;
         }
     }
     return false;
@@ -68,7 +69,8 @@ void Renderer::CollectDraws(const Camera& camera, DrawList& draws) {
 Bounds TransformBounds(const Matrix4& matrix, const Bounds& bounds) {
     const Vector3 center = TransformPoint(matrix, bounds.Center());
     Vector3 reach(0);
-    for (int axis = 0; axis < 3; ++axis) reach += glm::abs(Vector3(matrix[axis]) * bounds.Size()[axis]) / 2.0f;
+    for (int axis = 0; axis < 3; ++axis)
+        reach += glm::abs(Vector3(matrix[axis]) * bounds.Size()[axis]) / 2.0f;
     return {center - reach, center + reach};
 }
 

@@ -38,10 +38,12 @@ GpuProgram* Shader::Program(const std::vector<std::string>& keywords) {
     std::string defines;
     for (const std::string& keyword : keywords) defines += fmt::format("#define {} 1\n", keyword);
     const auto stage = [&](std::string_view name, const std::string& body) {
-        return fmt::format("#version 300 es\n#define {} 1\n{}{}{}{}", name, defines, Include("prelude"), shared_, body);
+        return fmt::format("#version 300 es\n#define {} 1\n{}{}{}{}", name, defines, Include("prelude"),
+                           shared_, body);
     };
     try {
-        program = std::make_unique<GpuProgram>(stage("VERTEX_STAGE", vertex_), stage("FRAGMENT_STAGE", fragment_));
+        program =
+            std::make_unique<GpuProgram>(stage("VERTEX_STAGE", vertex_), stage("FRAGMENT_STAGE", fragment_));
     } catch (const Error& error) {
         program = nullptr;
         Log::Error("{}: {}", fileName_, error.what());

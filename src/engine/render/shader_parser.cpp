@@ -25,7 +25,9 @@ T Choose(const std::string& word, std::initializer_list<std::pair<std::string_vi
 int ReadQueue(const std::string& word) {
     using namespace RenderQueue;
     if (const auto number = ParseInt(word)) return *number;
-    return Choose<int>(word, {{"opaque", kOpaque}, {"cutout", kCutout}, {"transparent", kTransparent}, {"overlay", kOverlay}});
+    return Choose<int>(
+        word,
+        {{"opaque", kOpaque}, {"cutout", kCutout}, {"transparent", kTransparent}, {"overlay", kOverlay}});
 }
 
 }  // namespace

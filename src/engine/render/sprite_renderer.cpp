@@ -38,9 +38,10 @@ void SpriteRenderer::FillDraw(const Camera&, Draw& draw) {
     const Rect rect = LocalRect();
     if (rect.width == 0 || rect.height == 0) return;
 
-    const Vector2 tiles = drawMode == SpriteDrawMode::Tiled
-                              ? glm::min(glm::abs(rect.Size() / NaturalSize(*sprite)), Vector2(kMaxTilesPerSide))
-                              : Vector2(1);
+    const Vector2 tiles =
+        drawMode == SpriteDrawMode::Tiled
+            ? glm::min(glm::abs(rect.Size() / NaturalSize(*sprite)), Vector2(kMaxTilesPerSide))
+            : Vector2(1);
     const Vector2 tileSize = rect.Size() / tiles;
     const Rect uv = sprite->UvRect();
     MeshData& mesh = mesh_.Edit();

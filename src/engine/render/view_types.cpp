@@ -13,7 +13,9 @@ constexpr MemberFlags kOpen = kStored | kBound;
 
 void DescribeCamera(TypeRegistry& types) {
     using Clear = CameraClear;
-    types.DescribeEnum<Clear>("CameraClear", {{"Sky", Clear::Sky}, {"Color", Clear::Color}, {"Depth", Clear::Depth}, {"Nothing", Clear::Nothing}});
+    types.DescribeEnum<Clear>(
+        "CameraClear",
+        {{"Sky", Clear::Sky}, {"Color", Clear::Color}, {"Depth", Clear::Depth}, {"Nothing", Clear::Nothing}});
     types.Describe<Camera, Component>("Camera")
         .Field("orthographic", &Camera::orthographic, kOpen)
         .Field("orthographicSize", &Camera::orthographicSize, kOpen)
@@ -35,7 +37,10 @@ void DescribeCamera(TypeRegistry& types) {
 }
 
 void DescribeRenderers(TypeRegistry& types) {
-    types.DescribeEnum<ShadowMode>("ShadowMode", {{"Off", ShadowMode::Off}, {"On", ShadowMode::On}, {"TwoSided", ShadowMode::TwoSided}, {"ShadowsOnly", ShadowMode::ShadowsOnly}});
+    types.DescribeEnum<ShadowMode>("ShadowMode", {{"Off", ShadowMode::Off},
+                                                  {"On", ShadowMode::On},
+                                                  {"TwoSided", ShadowMode::TwoSided},
+                                                  {"ShadowsOnly", ShadowMode::ShadowsOnly}});
     types.Describe<Renderer, Component>("Renderer")
         .Property("material", &Renderer::SharedMaterial, &Renderer::SetSharedMaterial, kOpen)
         .Method("OwnMaterial", &Renderer::OwnMaterial, kBound)
@@ -48,12 +53,17 @@ void DescribeRenderers(TypeRegistry& types) {
     types.Describe<MeshRenderer, Renderer>("MeshRenderer")
         .Field("mesh", &MeshRenderer::mesh, kOpen)
         .Field("boundsPadding", &MeshRenderer::boundsPadding)
-        .Property("color",
-            [](MeshRenderer& self) { return self.SharedMaterial() ? self.SharedMaterial()->MainColor() : Colors::kWhite; },
-            [](MeshRenderer& self, Color color) { self.OwnMaterial()->SetMainColor(color); }, kShorthand | kBound);
+        .Property(
+            "color",
+            [](MeshRenderer& self) {
+                return self.SharedMaterial() ? self.SharedMaterial()->MainColor() : Colors::kWhite;
+            },
+            [](MeshRenderer& self, Color color) { self.OwnMaterial()->SetMainColor(color); },
+            kShorthand | kBound);
 
     using Mode = SpriteDrawMode;
-    types.DescribeEnum<Mode>("SpriteDrawMode", {{"Simple", Mode::Simple}, {"Stretched", Mode::Stretched}, {"Tiled", Mode::Tiled}});
+    types.DescribeEnum<Mode>(
+        "SpriteDrawMode", {{"Simple", Mode::Simple}, {"Stretched", Mode::Stretched}, {"Tiled", Mode::Tiled}});
     types.Describe<SpriteRenderer, Renderer>("SpriteRenderer")
         .Field("sprite", &SpriteRenderer::sprite, kOpen)
         .Field("color", &SpriteRenderer::color, kOpen)
@@ -76,9 +86,15 @@ void DescribeLighting(TypeRegistry& types) {
         .Field("intensity", &Light::intensity, kOpen)
         .Field("shadowDistance", &Light::shadowDistance);
 
-    types.DescribeEnum<AmbientMode>("AmbientMode", {{"Skybox", AmbientMode::Skybox}, {"Gradient", AmbientMode::Gradient}, {"Flat", AmbientMode::Flat}});
-    types.DescribeEnum<FogMode>("FogMode", {{"Linear", FogMode::Linear}, {"Exponential", FogMode::Exponential}, {"ExponentialSquared", FogMode::ExponentialSquared}});
-    types.Describe<Lightmap>("Lightmap").Field("color", &Lightmap::color).Field("direction", &Lightmap::direction);
+    types.DescribeEnum<AmbientMode>(
+        "AmbientMode",
+        {{"Skybox", AmbientMode::Skybox}, {"Gradient", AmbientMode::Gradient}, {"Flat", AmbientMode::Flat}});
+    types.DescribeEnum<FogMode>("FogMode", {{"Linear", FogMode::Linear},
+                                            {"Exponential", FogMode::Exponential},
+                                            {"ExponentialSquared", FogMode::ExponentialSquared}});
+    types.Describe<Lightmap>("Lightmap")
+        .Field("color", &Lightmap::color)
+        .Field("direction", &Lightmap::direction);
     types.Describe<RenderSettings>("RenderSettings")
         .Field("skybox", &RenderSettings::skybox)
         .Field("sun", &RenderSettings::sun)
@@ -103,9 +119,7 @@ void DescribeLighting(TypeRegistry& types) {
 }
 
 void DescribePipeline(TypeRegistry& types) {
-    types.Describe<RenderFeature, Asset>("RenderFeature")
-        .Property("name", &Asset::Name, &Asset::SetName, kShorthand)
-        .Field("active", &RenderFeature::active);
+    types.Describe<RenderFeature, Asset>("RenderFeature").Field("active", &RenderFeature::active);
     types.Describe<BlurFeature, RenderFeature>("BlurFeature")
         .Field("blurMask", &BlurFeature::blurMask)
         .Field("blurAmount", &BlurFeature::blurAmount);

@@ -68,7 +68,8 @@ void Device::Close() {
 }
 
 void Device::PushGroup(std::string_view name) {
-    if (hasGroups_) glPushDebugGroup(GL_DEBUG_SOURCE_APPLICATION, 0, static_cast<int>(name.size()), name.data());
+    if (hasGroups_)
+        glPushDebugGroup(GL_DEBUG_SOURCE_APPLICATION, 0, static_cast<int>(name.size()), name.data());
 }
 
 void Device::PopGroup() {

@@ -23,9 +23,17 @@ const int kLightmap = PropertyId("uLightmap"), kLightmapTiling = PropertyId("uLi
 const int kTargetSize = PropertyId("uTargetSize"), kMainTexture = PropertyId("_MainTex");
 
 // In the order of BlendFactor.
-constexpr GLenum kBlendFactors[] = {
-    GL_ZERO, GL_ONE, GL_DST_COLOR, GL_SRC_COLOR, GL_ONE_MINUS_DST_COLOR, GL_SRC_ALPHA, GL_ONE_MINUS_SRC_COLOR,
-    GL_DST_ALPHA, GL_ONE_MINUS_DST_ALPHA, GL_SRC_ALPHA_SATURATE, GL_ONE_MINUS_SRC_ALPHA};
+constexpr GLenum kBlendFactors[] = {GL_ZERO,
+                                    GL_ONE,
+                                    GL_DST_COLOR,
+                                    GL_SRC_COLOR,
+                                    GL_ONE_MINUS_DST_COLOR,
+                                    GL_SRC_ALPHA,
+                                    GL_ONE_MINUS_SRC_COLOR,
+                                    GL_DST_ALPHA,
+                                    GL_ONE_MINUS_DST_ALPHA,
+                                    GL_SRC_ALPHA_SATURATE,
+                                    GL_ONE_MINUS_SRC_ALPHA};
 
 // One triangle that covers the target, so that no seam crosses it.
 struct FullScreenTriangle {
@@ -42,9 +50,11 @@ void ApplyState(const DrawState& state, const View& view, const Matrix4& model) 
     const bool blends = state.source != BlendFactor::One || state.destination != BlendFactor::Zero;
     Switch(GL_BLEND, blends);
     if (blends) {
-        // Alpha adds up as coverage whatever the colours do, so that a camera's texture can be laid over another.
+        // Alpha adds up as coverage whatever the colours do, so that a camera's texture can be laid over
+        // another.
         glBlendFuncSeparate(kBlendFactors[static_cast<int>(state.source)],
-                            kBlendFactors[static_cast<int>(state.destination)], GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+                            kBlendFactors[static_cast<int>(state.destination)], GL_ONE,
+                            GL_ONE_MINUS_SRC_ALPHA);
     }
     Switch(GL_DEPTH_TEST, state.depthTest && !view.isFlat);
     glDepthMask(state.depthWrite);
@@ -157,7 +167,9 @@ void MakeDraws(const View& view, std::span<const Draw> draws) {
 
 void DrawFullScreen(const View& view, const Material& material, Texture* mainTexture) {
     view.target.BindAsTarget();
-    MakeDraw(view, {.mesh = &Service<FullScreenTriangle>().mesh, .material = &material, .mainTexture = mainTexture});
+    MakeDraw(
+        view,
+        {.mesh = &Service<FullScreenTriangle>().mesh, .material = &material, .mainTexture = mainTexture});
 }
 
 void ClearTarget(RenderTexture& target, std::optional<Color> color, bool depth) {

@@ -24,7 +24,8 @@ void AttachStage(GLuint program, GLenum stage, const std::string& source) {
     if (compiled) return;
     char message[kMessageSize] = {};
     glGetShaderInfoLog(shader, kMessageSize, nullptr, message);
-    throw Error("the {} stage does not compile: {}", stage == GL_VERTEX_SHADER ? "vertex" : "fragment", Trim(message));
+    throw Error("the {} stage does not compile: {}", stage == GL_VERTEX_SHADER ? "vertex" : "fragment",
+                Trim(message));
 }
 
 }  // namespace

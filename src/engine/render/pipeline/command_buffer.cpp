@@ -39,7 +39,8 @@ void CommandBuffer::Copy(std::shared_ptr<Texture> source, std::shared_ptr<Render
 void CommandBuffer::FullScreenPass(std::shared_ptr<RenderTexture> target, const Material& material,
                                    std::shared_ptr<Texture> source) {
     Required(target, "The target of a pass");
-    commands_.push_back([target, material, source] { Graphics::FullScreenPass(*target, material, source.get()); });
+    commands_.push_back(
+        [target, material, source] { Graphics::FullScreenPass(*target, material, source.get()); });
 }
 
 void CommandBuffer::SetGlobalTexture(std::string name, std::shared_ptr<Texture> texture) {

@@ -24,7 +24,8 @@ struct CurrentPipeline {
 // Takes one camera's passes through their three steps.
 class PassRunner {
 public:
-    PassRunner(std::vector<RenderPass*> passes, const RenderingData& data) : passes_(std::move(passes)), data_(data) {
+    PassRunner(std::vector<RenderPass*> passes, const RenderingData& data)
+        : passes_(std::move(passes)), data_(data) {
         std::ranges::stable_sort(passes_, {}, &RenderPass::event);
     }
 
@@ -59,7 +60,8 @@ private:
 
 void Clear(RenderTexture& target, const Camera& camera) {
     if (camera.clear == CameraClear::Nothing) return;
-    ClearTarget(target, camera.clear == CameraClear::Depth ? std::nullopt : std::optional(camera.background), true);
+    ClearTarget(target, camera.clear == CameraClear::Depth ? std::nullopt : std::optional(camera.background),
+                true);
 }
 
 void PostProcess(RenderTexture& target, const Material& material) {
@@ -89,8 +91,8 @@ void PipelineRenderer::DrawCamera(const Camera& camera, std::shared_ptr<RenderTe
     DrawList draws = Service<DrawSources>().Collect(camera);
     const View view{*target, camera.ProjectionMatrix() * camera.ViewMatrix(), DrawShadowMap(camera, draws)};
     std::erase_if(draws, [](const Draw& draw) { return !draw.visible; });
-    const auto firstTransparent =
-        std::ranges::partition_point(draws, [](const Draw& draw) { return draw.queue <= RenderQueue::kLastOpaque; });
+    const auto firstTransparent = std::ranges::partition_point(
+        draws, [](const Draw& draw) { return draw.queue <= RenderQueue::kLastOpaque; });
 
     Clear(*target, camera);
     passes.RunUpTo(PassEvent::kBeforeOpaques);
@@ -101,7 +103,8 @@ void PipelineRenderer::DrawCamera(const Camera& camera, std::shared_ptr<RenderTe
     passes.RunUpTo(PassEvent::kAfterSky);
     MakeDraws(view, {firstTransparent, draws.end()});
     passes.RunUpTo(PassEvent::kAfterTransparents);
-    if (camera.postProcessing) PostProcess(*target, postProcess ? *postProcess : *Material::Default("Engine/Finish"));
+    if (camera.postProcessing)
+        PostProcess(*target, postProcess ? *postProcess : *Material::Default("Engine/Finish"));
     passes.Finish();
 }
 
