@@ -1,19 +1,17 @@
 #pragma once
 
 #include <memory>
-#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/animation/animated.h"
-#include "engine/animation/pose.h"
 #include "engine/animation/state_graph.h"
 
 namespace tarn {
 
-// Plays the states of a graph on its object, steered by flags and triggers. Disabling it resets it.
+// Plays the states of a graph on its object, steered by flags and triggers. Disabling it makes it start afresh.
 class Animator final : public Animated {
 public:
     std::shared_ptr<StateGraph> graph;
@@ -34,13 +32,13 @@ protected:
 
 private:
     void Advance(float seconds) override;
+    void Forget();
     const GraphState* Current() const;
     bool Holds(const std::string& condition) const;
     const GraphTransition* NextTransition(const GraphState& state) const;
     void Take(const GraphTransition& transition);
 
     std::set<std::string, std::less<>> flags_, triggers_;
-    std::optional<Pose> pose_;
     size_t state_ = 0;
     float time_ = 0;
     bool justEntered_ = true;

@@ -2,13 +2,11 @@
 
 #include <map>
 #include <memory>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/animation/animated.h"
-#include "engine/animation/pose.h"
 
 namespace tarn {
 
@@ -50,7 +48,6 @@ private:
     void Advance(float seconds) override;
 
     std::map<std::string, std::shared_ptr<ClipState>, std::less<>> states_;
-    std::optional<Pose> pose_;
 };
 
 }  // namespace tarn

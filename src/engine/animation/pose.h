@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,9 +21,9 @@ public:
 
     // Starts again from the resting values.
     void Rest();
-    // Moves the values towards the clip's at that time: all the way for a weight of 1.
-    void Sample(const std::shared_ptr<Clip>& clip, float time, float weight = 1);
-    // Moves the values towards ones kept earlier.
+    // Takes the values of the clip's tracks at that time.
+    void Sample(const std::shared_ptr<Clip>& clip, float time);
+    // Moves the values towards ones kept earlier: all the way for a weight of 1.
     void Mix(const std::vector<Vector4>& earlier, float weight);
     const std::vector<Vector4>& Values() const { return values_; }
 
@@ -38,12 +39,13 @@ private:
         const FieldInfo* field = nullptr;
         Vector4 rest{0};
 
+        static std::optional<Channel> Find(SceneObject& object, const std::string& property);
         Vector4 Read() const;
         void Write(Vector4 value) const;
+        Vector4 Blend(Vector4 from, Vector4 to, float weight) const;
     };
 
-    const std::vector<int>& ChannelsOf(const std::shared_ptr<Clip>& clip);
-    int Bind(const ClipTrack& track);
+    int Bind(const ClipTrack& track, const Clip& clip);
 
     Ref<SceneObject> root_;
     std::vector<Channel> channels_;

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/animation/clip.h"
@@ -11,6 +12,7 @@ namespace tarn {
 struct GraphState {
     std::string name;
     std::shared_ptr<Clip> clip;
+    bool isFinal = false;  // no transition leaves it
 };
 
 struct GraphTransition {
@@ -28,6 +30,9 @@ class StateGraph final : public Asset {
 public:
     std::vector<GraphState> states;
     std::vector<GraphTransition> transitions;
+
+    // An error when there is no such state.
+    size_t IndexOf(std::string_view stateName) const;
 
     // Names a state's clip after the state when it has no name, and refuses a transition without its states.
     void OnFieldsLoaded() override;

@@ -1,11 +1,9 @@
 #pragma once
 
 #include <memory>
-#include <optional>
 #include <vector>
 
 #include "engine/animation/animated.h"
-#include "engine/animation/pose.h"
 
 namespace tarn {
 
@@ -14,7 +12,7 @@ struct TimelineCue {
     std::shared_ptr<Clip> clip;  // its paths begin at the director's object
 };
 
-// Clips laid out in time. Each holds its last pose once it is over; of two that animate the same property,
+// Clips laid out in time, without their events. Each holds its last pose once it is over; of two that animate one property,
 // the later in the list wins.
 class Timeline final : public Asset {
 public:
@@ -58,7 +56,6 @@ private:
 
     std::shared_ptr<Timeline> timeline_;
     State state_ = State::Stopped;
-    std::optional<Pose> pose_;
 };
 
 }  // namespace tarn

@@ -11,8 +11,8 @@ namespace {
 
 std::vector<btVector3> TriangleCorners(const Mesh& mesh, Vector3 scale) {
     std::vector<btVector3> corners;
-    for (const int index : mesh.Triangles()) {
-        const Vector3 corner = SoundVector(At(mesh.Positions(), index, "A collider's mesh") * scale);
+    for (const int index : mesh.Data().indices) {
+        const Vector3 corner = SoundVector(At(mesh.Data().vertices, index, "A collider's mesh") * scale);
         corners.emplace_back(corner.x, corner.y, corner.z);
     }
     return corners;
