@@ -80,7 +80,7 @@ void ParticleEmitter::FillDraw(const Camera& camera, Draw& draw) {
         const float share = InverseLerp(0, particle.lifetime, particle.age);
         const float size = Lerp(startSize, endSize, share);
         const int first = mesh_.VertexCount();
-        for (const Vector2 uv : {Vector2(0, 0), Vector2(0, 1), Vector2(1, 1), Vector2(1, 0)}) {
+        for (const Vector2& uv : {Vector2(0, 0), Vector2(0, 1), Vector2(1, 1), Vector2(1, 0)}) {
             data.vertices.push_back(particle.position + (right * (uv.x - 0.5f) + up * (uv.y - 0.5f)) * size);
             data.colors.push_back(Lerp(startColor, endColor, share));
             data.uvs[0].push_back(uv);

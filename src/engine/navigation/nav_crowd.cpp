@@ -97,7 +97,7 @@ void NavCrowd::Steer(NavAgent& agent, const Member& member) {
     if (!std::exchange(agent.requestDue_, false)) return;
 
     const Vector3 wanted = glm::clamp(*agent.destination_, bounds_.min, bounds_.max);
-    for (const Vector3 reach : {VectorAt(crowd_->getQueryHalfExtents()), bounds_.Size()}) {
+    for (const Vector3& reach : {VectorAt(crowd_->getQueryHalfExtents()), bounds_.Size()}) {
         dtPolyRef polygon = 0;
         Vector3 nearest;
         crowd_->getNavMeshQuery()->findNearestPoly(&wanted.x, &reach.x, crowd_->getFilter(0), &polygon, &nearest.x);
