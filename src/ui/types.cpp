@@ -1,9 +1,11 @@
 #include "ui/types.h"
 
-#include "engine/reflect/describe.h"
+#include "ui/relays/contact_relays.h"
 
 namespace tarn {
 
-void DescribeWidgetTypes(TypeRegistry&) {}
+void DescribeWidgetTypes(TypeRegistry& types) {
+    DescribeContactRelayTypes(types);
+}
 
 }  // namespace tarn

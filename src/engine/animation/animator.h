@@ -11,7 +11,8 @@
 
 namespace tarn {
 
-// Plays the states of a graph on its object, steered by flags and triggers. Disabling it makes it start afresh.
+// Plays the states of a graph on its object, steered by flags and triggers. Disabling it makes it start
+// afresh.
 class Animator final : public Animated {
 public:
     std::shared_ptr<StateGraph> graph;

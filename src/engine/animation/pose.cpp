@@ -81,7 +81,8 @@ void Pose::Sample(const std::shared_ptr<Clip>& clip, float time) {
 
 void Pose::Mix(const std::vector<Vector4>& earlier, float weight) {
     for (size_t i = 0; i < channels_.size(); ++i) {
-        values_[i] = channels_[i].Blend(values_[i], i < earlier.size() ? earlier[i] : channels_[i].rest, weight);
+        values_[i] =
+            channels_[i].Blend(values_[i], i < earlier.size() ? earlier[i] : channels_[i].rest, weight);
     }
 }
 
@@ -116,7 +117,8 @@ int Pose::Bind(const ClipTrack& track, const Clip& clip) {
         return -1;
     }
     const auto same = std::ranges::find_if(channels_, [&](const Channel& known) {
-        return known.target == channel->target && known.kind == channel->kind && known.field == channel->field;
+        return known.target == channel->target && known.kind == channel->kind &&
+               known.field == channel->field;
     });
     if (same != channels_.end()) return static_cast<int>(same - channels_.begin());
 

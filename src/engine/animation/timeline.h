@@ -12,8 +12,8 @@ struct TimelineCue {
     std::shared_ptr<Clip> clip;  // its paths begin at the director's object
 };
 
-// Clips laid out in time, without their events. Each holds its last pose once it is over; of two that animate one property,
-// the later in the list wins.
+// Clips laid out in time, without their events. Each holds its last pose once it is over; of two that animate
+// one property, the later in the list wins.
 class Timeline final : public Asset {
 public:
     std::vector<TimelineCue> cues;

@@ -64,12 +64,15 @@ void DescribeAnimator(TypeRegistry& types) {
 }
 
 void DescribeTimelines(TypeRegistry& types) {
-    types.Describe<TimelineCue>("TimelineCue").Field("start", &TimelineCue::start).Field("clip", &TimelineCue::clip);
+    types.Describe<TimelineCue>("TimelineCue")
+        .Field("start", &TimelineCue::start)
+        .Field("clip", &TimelineCue::clip);
     types.Describe<Timeline, Asset>("Timeline")
         .Field("cues", &Timeline::cues)
         .Property("duration", &Timeline::Duration, kBound);
     types.DescribeEnum<TimelineWrap>(
-        "TimelineWrap", {{"Hold", TimelineWrap::Hold}, {"Loop", TimelineWrap::Loop}, {"None", TimelineWrap::None}});
+        "TimelineWrap",
+        {{"Hold", TimelineWrap::Hold}, {"Loop", TimelineWrap::Loop}, {"None", TimelineWrap::None}});
     types.Describe<TimelineDirector, Component>("TimelineDirector")
         .Property("timeline", &TimelineDirector::GetTimeline, &TimelineDirector::SetTimeline, kStored)
         .Field("wrap", &TimelineDirector::wrap)

@@ -12,8 +12,8 @@ namespace tarn {
 // The sum of the straight distances from corner to corner.
 float PathLength(std::span<const Vector3> corners);
 
-// Walks its object over the NavSurface to a destination, round obstacles and other agents, and turns it the way
-// it goes. Moving its transform puts it there. Disabling it forgets destination and path.
+// Walks its object over the NavSurface to a destination, round obstacles and other agents, and turns it the
+// way it goes. Moving its transform puts it there. Disabling it forgets destination and path.
 class NavAgent final : public Component {
 public:
     float speed = 3.5f;

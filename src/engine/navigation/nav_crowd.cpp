@@ -26,8 +26,8 @@ dtCrowdAgentParams ParametersOf(const NavAgent& agent, bool moves) {
     parameters.pathOptimizationRange = parameters.radius * 30;
     if (moves && agent.speed > 0) {
         parameters.maxSpeed = agent.speed;
-        parameters.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OBSTACLE_AVOIDANCE | DT_CROWD_OPTIMIZE_VIS |
-                                 DT_CROWD_OPTIMIZE_TOPO;
+        parameters.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OBSTACLE_AVOIDANCE |
+                                 DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO;
     }
     return parameters;
 }
@@ -36,13 +36,16 @@ void TurnTowards(Transform& transform, Vector3 direction, float maxDegrees) {
     direction.y = 0;
     if (glm::length(direction) < 0.1f) return;
     const float angle = AngleBetween(transform.Forward(), direction);
-    if (angle > 0) transform.SetRotation(Slerp(transform.Rotation(), LookRotation(direction), Clamp01(maxDegrees / angle)));
+    if (angle > 0)
+        transform.SetRotation(
+            Slerp(transform.Rotation(), LookRotation(direction), Clamp01(maxDegrees / angle)));
 }
 
 }  // namespace
 
 NavCrowd::NavCrowd(NavTiles& tiles) : bounds_(tiles.GetBounds()), crowd_(std::make_unique<dtCrowd>()) {
-    if (!crowd_->init(kMaxAgents, kMaxRadius, &tiles.GetNavMesh())) throw Error("The crowd could not be made");
+    if (!crowd_->init(kMaxAgents, kMaxRadius, &tiles.GetNavMesh()))
+        throw Error("The crowd could not be made");
 }
 
 NavCrowd::~NavCrowd() = default;
@@ -100,7 +103,8 @@ void NavCrowd::Steer(NavAgent& agent, const Member& member) {
     for (const Vector3& reach : {VectorAt(crowd_->getQueryHalfExtents()), bounds_.Size()}) {
         dtPolyRef polygon = 0;
         Vector3 nearest;
-        crowd_->getNavMeshQuery()->findNearestPoly(&wanted.x, &reach.x, crowd_->getFilter(0), &polygon, &nearest.x);
+        crowd_->getNavMeshQuery()->findNearestPoly(&wanted.x, &reach.x, crowd_->getFilter(0), &polygon,
+                                                   &nearest.x);
         if (crowd_->requestMoveTarget(member.slot, polygon, &nearest.x)) return;
     }
     crowd_->resetMoveTarget(member.slot);
@@ -123,8 +127,9 @@ void NavCrowd::Follow(NavAgent& agent, Member& member, float seconds) {
     agent.corners_.resize(kMaxCorners);
     if (hasPath) {
         const dtPathCorridor& way = walker.corridor;
-        crowd_->getNavMeshQuery()->findStraightPath(way.getPos(), way.getTarget(), way.getPath(), way.getPathCount(),
-                                                    &agent.corners_[0].x, nullptr, nullptr, &count, kMaxCorners);
+        crowd_->getNavMeshQuery()->findStraightPath(way.getPos(), way.getTarget(), way.getPath(),
+                                                    way.getPathCount(), &agent.corners_[0].x, nullptr,
+                                                    nullptr, &count, kMaxCorners);
     }
     agent.corners_.resize(count);
 }

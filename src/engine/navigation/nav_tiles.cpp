@@ -21,13 +21,15 @@ constexpr float kCellHeight = 0.1f, kOutlineError = 1.1f;
 // What the tile cache leaves to its user. Layers are small, so they are kept as they are.
 struct CacheHooks final : dtTileCacheAlloc, dtTileCacheCompressor, dtTileCacheMeshProcess {
     int maxCompressedSize(int size) override { return size; }
-    dtStatus compress(const unsigned char* from, int size, unsigned char* to, int room, int* written) override {
+    dtStatus compress(const unsigned char* from, int size, unsigned char* to, int room,
+                      int* written) override {
         if (size > room) return DT_FAILURE;
         std::memcpy(to, from, size);
         *written = size;
         return DT_SUCCESS;
     }
-    dtStatus decompress(const unsigned char* from, int size, unsigned char* to, int room, int* written) override {
+    dtStatus decompress(const unsigned char* from, int size, unsigned char* to, int room,
+                        int* written) override {
         return compress(from, size, to, room, written);
     }
     void process(dtNavMeshCreateParams* tile, unsigned char*, unsigned short* flags) override {
@@ -85,7 +87,8 @@ NavTiles::NavTiles(const MeshData& ground, const NavSettings& settings)
                                   .maxSimplificationError = kOutlineError,
                                   .maxTiles = layers,
                                   .maxObstacles = kMaxHoles};
-    Check(dtStatusSucceed(navMesh_->init(&mesh)) && dtStatusSucceed(cache_->init(&cache, &hooks, &hooks, &hooks)));
+    Check(dtStatusSucceed(navMesh_->init(&mesh)) &&
+          dtStatusSucceed(cache_->init(&cache, &hooks, &hooks, &hooks)));
     for (int z = 0; z < rows; ++z) {
         for (int x = 0; x < columns; ++x) BakeTile(ground, x, z);
     }
@@ -126,8 +129,8 @@ void NavTiles::BakeTile(const MeshData& ground, int x, int z) {
         dtTileCacheLayerHeader header = HeaderOf(layer, x, z, i);
         unsigned char* data = nullptr;
         int size = 0;
-        Check(dtStatusSucceed(
-                  dtBuildTileCacheLayer(&hooks, &header, layer.heights, layer.areas, layer.cons, &data, &size)) &&
+        Check(dtStatusSucceed(dtBuildTileCacheLayer(&hooks, &header, layer.heights, layer.areas, layer.cons,
+                                                    &data, &size)) &&
               dtStatusSucceed(cache_->addTile(data, size, DT_COMPRESSEDTILE_FREE_DATA, nullptr)));
     }
     Check(dtStatusSucceed(cache_->buildNavMeshTilesAt(x, z, navMesh_.get())));

@@ -75,7 +75,8 @@ private:
         const Vector3 foot = obstacle.GetTransform().Position();
         const Vector2 size(obstacle.radius, obstacle.height);
         if (!obstacle.carving || size != hole.size || glm::distance(foot, hole.foot) > kCarveStep) Fill(hole);
-        if (obstacle.carving && !hole.number) hole = {hole.obstacle, tiles_->Carve(foot, size.x, size.y), foot, size};
+        if (obstacle.carving && !hole.number)
+            hole = {hole.obstacle, tiles_->Carve(foot, size.x, size.y), foot, size};
     }
 
     void Fill(Hole& hole) {

@@ -50,7 +50,8 @@ std::shared_ptr<btCollisionShape> MakeBulletShape(const ColliderForm& form, Vect
             return std::make_shared<btCapsuleShape>(radius, shaft);
         }
         case ColliderShape::Mesh:
-            return MeshShape(form.mesh ? TriangleCorners(*form.mesh, scale) : std::vector<btVector3>(), moves);
+            return MeshShape(form.mesh ? TriangleCorners(*form.mesh, scale) : std::vector<btVector3>(),
+                             moves);
         default: {
             const Vector3 half = form.size * stretch * 0.5f;
             return std::make_shared<btBoxShape>(

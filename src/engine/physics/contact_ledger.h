@@ -85,7 +85,8 @@ private:
             if (!component || !component->IsActiveAndEnabled() || !other.collider) continue;
             Guarded([&] {
                 if (touch.isTrigger) return listener->OnTrigger(phase, *other.collider);
-                listener->OnContact(phase, {other.collider, touch.point, normal, other.velocity - own.velocity});
+                listener->OnContact(phase,
+                                    {other.collider, touch.point, normal, other.velocity - own.velocity});
             });
         }
     }

@@ -88,14 +88,16 @@ public:
     }
 
 private:
-    // Only the stretch of the ray near the piece is tested, since Bullet's precision is relative to its length.
+    // Only the stretch of the ray near the piece is tested, since Bullet's precision is relative to its
+    // length.
     static std::optional<RayHit> CastAt(Piece& piece, const Ray& ray, float maxDistance) {
         btVector3 center;
         float radius;
         piece.shape->getBoundingSphere(center, radius);
         const Vector3 middle = FromBullet(piece.probe.getWorldTransform() * center);
         const float along = glm::dot(middle - ray.origin, ray.direction);
-        const float start = std::max(along - radius - 1, 0.0f), end = std::min(along + radius + 1, maxDistance);
+        const float start = std::max(along - radius - 1, 0.0f),
+                    end = std::min(along + radius + 1, maxDistance);
         if (!(start < end) || glm::distance(ray.At(along), middle) > radius) return {};
 
         const btVector3 from = ToBullet(ray.At(start)), to = ToBullet(ray.At(end));
@@ -117,7 +119,8 @@ private:
                 piece.side.velocity = body ? body->velocity : Vector3(0);
                 Refresh(piece);
                 if (!body || piece.form.isTrigger) continue;
-                parts[body.Get()].push_back({piece.shape, piece.place.Within(Placement::Of(body->GetTransform()))});
+                parts[body.Get()].push_back(
+                    {piece.shape, piece.place.Within(Placement::Of(body->GetTransform()))});
             }
             for (auto& [id, mover] : movers_) Prepare(mover, parts[mover.body.Get()]);
             dynamics_.stepSimulation(Time::kFixedDelta, 0);

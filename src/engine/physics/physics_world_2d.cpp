@@ -35,7 +35,9 @@ struct Piece2D {
     Placement place;  // within its body
     b2Fixture* fixture = nullptr;
 
-    static Piece2D& Of(b2Fixture& fixture) { return *reinterpret_cast<Piece2D*>(fixture.GetUserData().pointer); }
+    static Piece2D& Of(b2Fixture& fixture) {
+        return *reinterpret_cast<Piece2D*>(fixture.GetUserData().pointer);
+    }
 };
 
 struct Mover2D {
@@ -131,7 +133,8 @@ private:
     }
 
     static void Withdraw(Piece2D& piece) {
-        if (b2Fixture* fixture = std::exchange(piece.fixture, nullptr)) fixture->GetBody()->DestroyFixture(fixture);
+        if (b2Fixture* fixture = std::exchange(piece.fixture, nullptr))
+            fixture->GetBody()->DestroyFixture(fixture);
     }
 
     static void Prepare(const PhysicsBody2D& body, b2Body& rigid) {

@@ -4,6 +4,7 @@
 #include "engine/animation/timeline.h"
 #include "engine/reflect/describe.h"
 #include "engine/render/camera.h"
+#include "engine/scene/instantiate.h"
 #include "support/engine_test.h"
 
 namespace tarn {
@@ -25,7 +26,8 @@ protected:
     }
 
     Animator& Fighter() {
-        return Build(R"({"name": "Fighter", "transform": {"position": [7, 0, 0]}, "components": {"Receiver": {}, "Animator": {"graph": {
+        return Build(
+                   R"({"name": "Fighter", "transform": {"position": [7, 0, 0]}, "components": {"Receiver": {}, "Animator": {"graph": {
             "states": [
                 {"name": "idle", "clip": {"loop": true, "events": [[0, "Plain"]]}},
                 {"name": "walk", "clip": {"loop": true, "tracks": [["", "position", [[0, 0], [1, 10]]]]}},
@@ -82,14 +84,16 @@ TEST_F(AnimationTest, AnEventAddedAtRunTimeFiresForEverybodyWhoSharesTheClip) {
 
 TEST_F(AnimationTest, AGraphWithATransitionToNowhereIsRefused) {
     EXPECT_THROW(Build(R"({"name": "It", "components": {"Animator": {"graph": {
-        "states": [{"name": "idle"}], "transitions": [["idle", "flying"]]}}}})"), Error);
+        "states": [{"name": "idle"}], "transitions": [["idle", "flying"]]}}}})"),
+                 Error);
 }
 
 TEST_F(AnimationTest, ALegacyClipAnimatesFieldsStopsAtItsEndAndCanBeSampled) {
     auto& animation = Build(R"({"name": "It", "children": [{"name": "Eye", "components": {"Camera": {}}}],
         "components": {"LegacyAnimation": {"clips": [{"name": "zoom", "tracks": [
             ["Eye", "Camera.fieldOfView", [[0, 20], [1, 40]]], ["Eye", "active", [[0.9, 1], [1, 0]]],
-            ["Absent", "scale", [[0, 2]]]]}]}}})").Require<LegacyAnimation>();
+            ["Absent", "scale", [[0, 2]]]]}]}}})")
+                          .Require<LegacyAnimation>();
     const Camera& camera = animation.Child("Eye").Require<Camera>();
     StepBy(0.25);
     EXPECT_FLOAT_EQ(camera.fieldOfView, 25);
@@ -117,8 +121,9 @@ TEST_F(AnimationTest, ATimelineWrapsAsToldInEitherDirectionAndPauses) {
         bool playing;
     };
     using enum TimelineWrap;
-    for (const Case& c : {Case{None, 6, 0, 15, true}, Case{None, 10, 0, 20, false}, Case{Hold, 10, 0, 20, true},
-                          Case{Loop, 10, 0, 0.5, true}, Case{None, -10, 2, 0, false}, Case{None, -2, 2, 15, true}}) {
+    for (const Case& c :
+         {Case{None, 6, 0, 15, true}, Case{None, 10, 0, 20, false}, Case{Hold, 10, 0, 20, true},
+          Case{Loop, 10, 0, 0.5, true}, Case{None, -10, 2, 0, false}, Case{None, -2, 2, 15, true}}) {
         director.Stop();
         director.wrap = c.wrap;
         director.speed = c.speed;

@@ -24,7 +24,8 @@ private:
     void OnTrigger(ContactPhase phase, Collider2D& other) override { Note(phase, "in " + other.Name()); }
 
     void NoteContact(ContactPhase phase, const auto& contact) {
-        if (phase == ContactPhase::Begin) normal = contact.normal, relativeVelocity = contact.relativeVelocity;
+        if (phase == ContactPhase::Begin)
+            normal = contact.normal, relativeVelocity = contact.relativeVelocity;
         Note(phase, "on " + contact.collider->Name());
     }
 
@@ -38,14 +39,21 @@ private:
 // The parameter is what the names of the 2D types end in.
 class ContactTest : public EngineTest, public testing::WithParamInterface<const char*> {
 protected:
-    Witness& Place(const std::string& json) { return Build(ReplaceAll(json, "$", GetParam())).AddComponent<Witness>(); }
-    Witness& Floor() { return Place(R"({"name": "Floor", "transform": {"scale": [9, 1, 9]}, "components": {"Collider$": {}}})"); }
+    Witness& Place(const std::string& json) {
+        return Build(ReplaceAll(json, "$", GetParam())).AddComponent<Witness>();
+    }
+    Witness& Floor() {
+        return Place(
+            R"({"name": "Floor", "transform": {"scale": [9, 1, 9]}, "components": {"Collider$": {}}})");
+    }
     Witness& Gate() {
-        return Place(R"({"name": "Gate", "transform": {"position": [0, 4, 0]}, "components": {"Collider$": {"isTrigger": true}}})");
+        return Place(
+            R"({"name": "Gate", "transform": {"position": [0, 4, 0]}, "components": {"Collider$": {"isTrigger": true}}})");
     }
     Witness& Crate(std::string_view body = "{}") {
         return Place(fmt::format(R"({{"name": "Crate", "transform": {{"position": [0, 6, 0]}},
-            "components": {{"PhysicsBody$": {}}}, "children": [{{"name": "Hull", "components": {{"Collider$": {{}}}}}}]}})", body));
+            "components": {{"PhysicsBody$": {}}}, "children": [{{"name": "Hull", "components": {{"Collider$": {{}}}}}}]}})",
+                                 body));
     }
 };
 
@@ -113,8 +121,9 @@ TEST_F(RayTest, MeetsEachShapeAtItsScaledSurface) {
     };
     for (const auto& [form, top] : cases) {
         SCOPED_TRACE(form);
-        SceneObject& object =
-            Build(fmt::format(R"({{"name": "It", "transform": {{"scale": [2, 2, 2]}}, "components": {{"Collider": {}}}}})", form));
+        SceneObject& object = Build(fmt::format(
+            R"({{"name": "It", "transform": {{"scale": [2, 2, 2]}}, "components": {{"Collider": {}}}}})",
+            form));
         const auto hit = CastRay({{0, 500, 0}, -kUp});
         ASSERT_TRUE(hit);
         EXPECT_NEAR(hit->point.y, top, 0.01);
