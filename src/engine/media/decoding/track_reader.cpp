@@ -14,6 +14,13 @@ constexpr int kInputBufferSize = 32 * 1024;
 // Playlists and the like are left out: they would let a downloaded file name other files and hosts.
 constexpr const char* kContainers = "mov,matroska,ogg,wav,mp3,flac";
 
+// Whether the track's index reaches past the end of the file.
+bool IsCutShort(AVFormatContext& format, int track) {
+    AVStream* stream = format.streams[track];
+    const AVIndexEntry* last = avformat_index_get_entry(stream, avformat_index_get_entries_count(stream) - 1);
+    return last && last->pos + last->size > avio_size(format.pb);
+}
+
 }  // namespace
 
 int CheckDecoding(int result) {
@@ -87,6 +94,7 @@ void TrackReader::FeedDecoder() {
     } while (result >= 0 && packet_->stream_index != track_);
 
     if (result != AVERROR_EOF) CheckDecoding(result);
+    if (result == AVERROR_EOF && IsCutShort(*format_, track_)) throw Error("The file is cut short");
     CheckDecoding(avcodec_send_packet(codec_.get(), result == AVERROR_EOF ? nullptr : packet_.get()));
 }
 
