@@ -17,11 +17,15 @@ Files::Path Folder() {
 }  // namespace
 
 std::vector<std::string> BuiltinResources::List(std::string_view prefix) {
-    std::vector<std::string> paths;
-    for (const auto& [path, fileName] : Service<BuiltinResources>().FilesOnDisk()) {
-        if (path.starts_with(prefix)) paths.push_back(path);
-    }
-    return paths;
+    std::set<std::string> paths;
+    const auto gather = [&](const auto& files) {
+        for (const auto& [path, file] : files) {
+            if (path.starts_with(prefix)) paths.insert(path);
+        }
+    };
+    gather(Service<BuiltinResources>().FilesOnDisk());
+    gather(Service<BuiltinResources>().added_);
+    return {paths.begin(), paths.end()};
 }
 
 void BuiltinResources::Add(std::string fileName, std::string_view content) {
