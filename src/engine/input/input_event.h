@@ -45,7 +45,10 @@ struct TextComposed {
     std::string text;
 };
 
+// Made-up input only: what follows it waits for the next frame.
+struct FrameBreak {};
+
 using InputEvent = std::variant<MouseMoved, MouseButtonChanged, WheelTurned, TouchChanged, KeyChanged,
-                                TextTyped, TextComposed>;
+                                TextTyped, TextComposed, FrameBreak>;
 
 }  // namespace tarn

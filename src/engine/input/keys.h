@@ -1,6 +1,5 @@
 #pragma once
 
-#include <optional>
 #include <string_view>
 
 namespace tarn {
@@ -20,8 +19,12 @@ enum class Key {
 
 inline constexpr int kKeyCount = static_cast<int>(Key::Alt) + 1;
 
-// "a", "7", "F5", "Return", "Left" and so on, in any letter case.
-std::optional<Key> ParseKey(std::string_view name);
+constexpr Key KeyAfter(Key first, int steps) {
+    return static_cast<Key>(static_cast<int>(first) + steps);
+}
+
+// "a", "7", "F5", "Return", "Left" and so on, in any letter case. An unknown name throws.
+Key KeyNamed(std::string_view name);
 
 enum class MouseButton { Left, Right, Middle };
 

@@ -50,10 +50,11 @@ public:
     bool takesInput = true;
 
 private:
-    friend class CanvasSystem;
+    friend class CanvasDrawing;
 
     void OnWake() override;
     void OnDestroy() override;
+    void Place(Vector2 size, Vector3 position, Quaternion rotation, float worldUnits);
 
     std::unique_ptr<CanvasBatches> batches_;
     float scaleFactor_ = 1;

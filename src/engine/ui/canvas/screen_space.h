@@ -19,7 +19,8 @@ std::optional<Vector2> ScreenToLocal(const LayoutRect& rect, Vector2 screenPosit
 bool RectContains(const LayoutRect& rect, Vector2 screenPosition, Ref<Camera> camera);
 
 Vector2 WorldToScreen(Vector3 worldPosition, Ref<Camera> camera);
-// The screen position of the rectangle's centre, through its own canvas's camera.
+// These go through the camera of the rectangle's own canvas.
+Vector2 LocalToScreen(const LayoutRect& rect, Vector2 localPosition);
 Vector2 ScreenCenterOf(const LayoutRect& rect);
 
 }  // namespace tarn

@@ -50,9 +50,9 @@ public:
     void OnDeselect(EventData& data) override;
     void OnSubmit(EventData& data) override;
     void OnUpdateSelected(EventData& data) override;
-    void OnBeginDrag(PointerData& data) override;
+    void OnBeginDrag(PointerData&) override {}
     void OnDrag(PointerData& data) override;
-    void OnEndDrag(PointerData& data) override;
+    void OnEndDrag(PointerData&) override {}
     void Rebuild(RebuildStage stage) override;
 
     Ref<Text> label;
@@ -73,26 +73,29 @@ protected:
     const std::u32string& CodePoints() const { return text_; }
     KeyResult HandleKeystroke(const Keystroke& keystroke);
     void UpdateLabel();
+    void UpdatePlaceholder();
 
     void OnEnable() override;
     void OnDisable() override;
+    void OnRectChanged() override;
     void OnLateFrame() override;
 
 private:
-    bool Accepts(char32_t character, std::u32string_view before, std::u32string_view after) const;
+    std::u32string Splice(std::u32string before, std::u32string_view typed, std::u32string_view after) const;
     void ReplaceSelection(std::u32string_view typed);
     void Store(std::u32string text);
-    bool HandleShortcut(Key key);
+    void HandleShortcut(Key key);
     void HandleMove(const Keystroke& keystroke);
     void Erase(int direction);
-    std::u32string ShownText() const;
-    int PositionUnder(const PointerData& data) const;
+    TextRange SelectedRange() const;
+    void SelectUpTo(const PointerData& data);
+    void DrawCaret();
 
     std::u32string text_, textBeforeEdit_;
-    int caret_ = 0, selection_ = 0;
+    int caret_ = 0, selection_ = 0, composedLength_ = 0;
+    TextGenerator whole_;  // the label's own generator has only the part that is shown
     TextRange shown_;
     Ref<CanvasRenderer> caretRenderer_;
-    std::shared_ptr<PointerData> drag_;
     double blinkStart_ = 0;
     bool editing_ = false;
 };

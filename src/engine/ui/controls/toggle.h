@@ -32,6 +32,7 @@ protected:
 
 private:
     void Set(bool on, bool notify);
+    void SwitchOthersOff(bool notify);
     void Join();
     void Leave();
     void ShowValue();

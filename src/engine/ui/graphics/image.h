@@ -40,6 +40,8 @@ protected:
     void FillMesh(MeshBuilder& mesh) override;
 
 private:
+    Task AwaitSprite();
+
     std::shared_ptr<Sprite> sprite_;
     ImageMode mode_ = ImageMode::Simple;
     FillDirection fillDirection_ = FillDirection::LeftToRight;

@@ -13,6 +13,8 @@ struct UiVertex {
     Vector3 position;
     Color32 color;
     Vector2 uv0, uv1, uv2, uv3;
+
+    bool operator==(const UiVertex&) const = default;
 };
 
 // The triangles of a graphic, in its own space. Both sides of a triangle are drawn.
@@ -34,6 +36,8 @@ public:
     // A vertex stream has three vertices for each triangle.
     std::vector<UiVertex> ToStream() const;
     void AddStream(std::span<const UiVertex> stream);
+
+    bool operator==(const MeshBuilder&) const = default;
 
 private:
     std::vector<UiVertex> vertices_;

@@ -9,6 +9,10 @@ namespace tarn {
 
 enum class FontStyle { Normal, Bold, Italic, BoldItalic };
 
+inline bool IsBold(FontStyle style) {
+    return style == FontStyle::Bold || style == FontStyle::BoldItalic;
+}
+
 // One drawn glyph: coverage bytes, top row first, placed from the pen on the baseline.
 struct GlyphBitmap {
     int left = 0, top = 0, width = 0, height = 0;
@@ -19,6 +23,9 @@ struct GlyphBitmap {
 // Measures are for a font size of 1. Main thread only.
 class Font final : public Asset {
 public:
+    // What bold adds to a stroke and to the advance.
+    static constexpr float kBoldWeight = 0.04f;
+
     // Throws when the bytes are not a scalable font.
     explicit Font(Bytes file);
     ~Font() override;

@@ -8,7 +8,7 @@
 
 namespace tarn {
 
-// A label. TextGenerator lists its rich-text tags.
+// A label. Its tags are listed in rich_text.h.
 class Text : public Graphic, public LayoutSource {
 public:
     virtual const std::string& GetText() { return text_; }
@@ -44,11 +44,10 @@ public:
 
 protected:
     // What is laid out and measured: the text, unless a subclass rewrites it.
-    virtual std::u32string LaidOutText();
+    virtual TextSource LaidOutText();
     void FillMesh(MeshBuilder& mesh) override;
 
-    void OnEnable() override;
-    void OnDisable() override;
+    void OnWake() override;
     void OnCanvasScaleChanged() override { MarkGeometryDirty(); }
 
     // Without marking anything dirty.

@@ -1,12 +1,27 @@
 #pragma once
 
-#include <string_view>
+#include <string>
 #include <vector>
 
 #include "engine/ui/graphics/mesh_builder.h"
+#include "engine/ui/text/rich_text.h"
 #include "engine/ui/text/text_settings.h"
 
 namespace tarn {
+
+// From `start` up to but not including `end`.
+struct TextRange {
+    int start = 0, end = 0;
+
+    int Length() const { return end - start; }
+    bool operator==(const TextRange&) const = default;
+};
+
+struct TextSource {
+    std::u32string text;
+    // Stretches that count as one ideograph: a line may break before and after one, but never inside it.
+    std::vector<TextRange> units;
+};
 
 struct TextCharacter {
     Vector2 cursor;   // its left edge, at the top of its line
@@ -15,24 +30,26 @@ struct TextCharacter {
     // Its four vertices begin at 4 * quad. -1 for blanks, tags and what is truncated; a quad tag's belongs
     // to its first character.
     int quad = -1;
+    bool joined = false;  // it continues a unit or a quad tag
 };
 
 struct TextLine {
     int start = 0;  // the index of its first character
-    float top = 0;
+    float top = 0, baseline = 0;
     float height = 0;   // down to the next line's top
     float leading = 0;  // the part of the height that line spacing adds
+
+    float Bottom() const { return top - height + leading; }
 };
 
-// Lays text out. Characters are code points, those of tags included, and every measure is in the units of
-// the settings' bounds. Rich text knows <b>, <i>, <color=C>, <size=N> and <quad size=N width=W/>, which
-// reserves room with a quad that draws nothing; any other tag, or one without its partner, stays text.
+// Lays text out, in time that grows with its length and no faster. Characters are code points, those of tags
+// included (rich_text.h), and every measure is in the units of the settings' bounds.
 class TextGenerator {
 public:
     // Characters and lines only.
-    void LayOut(std::u32string_view text, const TextSettings& settings);
-    // The same with the glyph quads.
-    void Generate(std::u32string_view text, const TextSettings& settings);
+    void LayOut(const TextSource& source, const TextSettings& settings);
+    // The same with the quads' vertices.
+    void Generate(const TextSource& source, const TextSettings& settings);
 
     // One for each code point, and one more for the place after the last.
     const std::vector<TextCharacter>& Characters() const { return characters_; }
@@ -45,15 +62,20 @@ public:
     const Rect& Extents() const { return extents_; }
 
     // The width without wrapping (axis 0), or the height at the bounds' width without truncating (axis 1).
-    static float PreferredSize(std::u32string_view text, TextSettings settings, int axis);
+    static float PreferredSize(const TextSource& source, TextSettings settings, int axis);
 
 private:
-    friend class TextLayout;
+    void Measure(const TextSource& source, Font& font);
+    void StackLines(const std::vector<int>& starts, const TextSettings& settings, const Font& font);
+    void PlaceCharacters(const TextSettings& settings);
+    void AddQuads(std::u32string_view text, const TextSettings& settings);
 
+    std::vector<CharacterStyle> styles_;
     std::vector<TextCharacter> characters_;
     std::vector<TextLine> lines_;
     std::vector<UiVertex> vertices_;
     Rect extents_;
+    Vector2 size_;
     int visibleCount_ = 0;
 };
 
