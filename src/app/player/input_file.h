@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/base/math.h"
+#include "engine/input/keys.h"
+
+namespace tarn {
+
+// One line of an input file:
+//
+//   wait SECONDS        unscaled game time
+//   until TEXT          the log holds it, after the place that met the last `until`
+//   click PATH          any tail of an object's path; waits until it is active, then clicks its centre
+//   key NAME            such as "Return" or "Shift+Left"
+//   type TEXT
+//   drag X Y X Y        in screen pixels from the bottom left; without movement it is a click
+//   screenshot FILE
+//   quit
+struct InputStep {
+    enum class Kind { Wait, Until, Click, Key, Type, Drag, Screenshot, Quit };
+
+    Kind kind;
+    int lineNumber;
+    std::string line, argument;
+    std::vector<float> numbers;
+    std::vector<Key> chord;
+};
+
+// Empty lines and those that begin with "#" are passed over. A mistake throws, naming its line.
+std::vector<InputStep> ParseInputFile(std::string_view text);
+
+}  // namespace tarn

@@ -1,0 +1,97 @@
+#include "app/player/input_playback.h"
+
+#include "engine/base/application.h"
+#include "engine/base/time.h"
+#include "engine/input/input.h"
+#include "engine/input/made_up_input.h"
+#include "engine/render/camera.h"
+#include "engine/render/graphics.h"
+#include "engine/scene/scene_object.h"
+#include "engine/ui/canvas/screen_space.h"
+
+namespace tarn {
+namespace {
+
+// How long a click waits for a target that keeps moving.
+constexpr double kSettleSeconds = 1;
+
+Vector2 CenterOf(const SceneObject& object) {
+    if (const Ref<LayoutRect> rect = object.GetComponent<LayoutRect>()) return ScreenCenterOf(*rect);
+    return WorldToScreen(object.GetTransform().Position(), Camera::Main());
+}
+
+}  // namespace
+
+InputPlayback::InputPlayback(std::vector<InputStep> steps, double patienceSeconds)
+    : steps_(std::move(steps)), patience_(patienceSeconds), realStart_(Time::Real()) {}
+
+void InputPlayback::Advance() {
+    while (!Input::HasPendingEvents()) {
+        if (next_ == steps_.size()) return App().Quit();
+        const InputStep& step = steps_[next_];
+        if (!Try(step)) {
+            const double waited = std::min(Time::UnscaledNow() - gameStart_, Time::Real() - realStart_);
+            if (step.kind != InputStep::Kind::Wait && waited >= patience_) App().Quit();
+            return;
+        }
+        next_ = step.kind == InputStep::Kind::Quit ? steps_.size() : next_ + 1;
+        gameStart_ = Time::UnscaledNow();
+        realStart_ = Time::Real();
+        lastCenter_.reset();
+    }
+}
+
+bool InputPlayback::Try(const InputStep& step) {
+    using enum InputStep::Kind;
+    if (step.kind == Wait) return Time::UnscaledNow() - gameStart_ >= step.numbers[0] - 1e-6;
+    if (step.kind == Until) return HasLogged(step.argument);
+    if (step.kind == Click) return TryClick(step.argument);
+
+    if (step.kind == Key) MadeUpInput::Press(step.chord);
+    if (step.kind == Type) Input::Post(TextTyped{step.argument});
+    if (step.kind == Drag) MadeUpInput::Drag({step.numbers[0], step.numbers[1]}, {step.numbers[2], step.numbers[3]});
+    if (step.kind == Screenshot) Guarded([&] { Graphics::SaveScreenshot(step.argument); });
+    return true;
+}
+
+// A panel that is still sliding in would be gone from under the pointer by the time of the release.
+bool InputPlayback::TryClick(const std::string& path) {
+    const Ref<SceneObject> target = SceneObject::Find(path);
+    if (!target) return false;
+    const Vector2 center = CenterOf(*target);
+    const std::optional<Vector2> before = std::exchange(lastCenter_, center);
+    if (!before) gameStart_ = Time::UnscaledNow();
+    if (before != center && Time::UnscaledNow() - gameStart_ < kSettleSeconds) return false;
+    MadeUpInput::Click(center);
+    return true;
+}
+
+bool InputPlayback::HasLogged(const std::string& text) {
+    const std::lock_guard lock(mutex_);
+    for (; !lines_.empty(); lines_.pop_front()) {
+        // The line stays, since the next step may look for another piece of it.
+        if (const size_t at = lines_.front().find(text); at != std::string::npos) {
+            lines_.front().erase(0, at + text.size());
+            return true;
+        }
+    }
+    return false;
+}
+
+void InputPlayback::Hear(const LogEntry& entry) {
+    const std::lock_guard lock(mutex_);
+    lines_.push_back(entry.message);
+}
+
+void InputPlayback::Finish() {
+    // A game that quits by itself has no need of the waits that are left.
+    for (; next_ < steps_.size() && steps_[next_].kind != InputStep::Kind::Quit; ++next_) {
+        const InputStep& step = steps_[next_];
+        if (step.kind == InputStep::Kind::Wait) continue;
+        if (step.kind == InputStep::Kind::Until && HasLogged(step.argument)) continue;
+        Log::Error("The step on line {} of the input file was never met: {}", step.lineNumber, step.line);
+        return App().Quit(1);
+    }
+}
+
+}  // namespace tarn
