@@ -31,7 +31,8 @@ std::vector<float> ParseNumbers(std::string_view text, size_t count) {
 
 InputStep ParseStep(std::string_view line, int lineNumber) {
     const std::string_view word = line.substr(0, line.find(' '));
-    InputStep step{KindNamed(word), lineNumber, std::string(line), std::string(Trim(line.substr(word.size())))};
+    InputStep step{KindNamed(word), lineNumber, std::string(line),
+                   std::string(Trim(line.substr(word.size())))};
     if (step.argument.empty() && step.kind != Kind::Quit) throw Error("\"{}\" needs an argument", word);
     if (step.kind == Kind::Wait) step.numbers = ParseNumbers(step.argument, 1);
     if (step.kind == Kind::Drag) step.numbers = ParseNumbers(step.argument, 4);

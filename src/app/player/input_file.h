@@ -12,7 +12,7 @@ namespace tarn {
 // One line of an input file:
 //
 //   wait SECONDS        unscaled game time
-//   until TEXT          the log holds it, after the place that met the last `until`
+//   until TEXT          a log line holds it; asked for again, it takes a later line
 //   click PATH          any tail of an object's path; waits until it is active, then clicks its centre
 //   key NAME            such as "Return" or "Shift+Left"
 //   type TEXT

@@ -49,7 +49,8 @@ bool InputPlayback::Try(const InputStep& step) {
 
     if (step.kind == Key) MadeUpInput::Press(step.chord);
     if (step.kind == Type) Input::Post(TextTyped{step.argument});
-    if (step.kind == Drag) MadeUpInput::Drag({step.numbers[0], step.numbers[1]}, {step.numbers[2], step.numbers[3]});
+    if (step.kind == Drag)
+        MadeUpInput::Drag({step.numbers[0], step.numbers[1]}, {step.numbers[2], step.numbers[3]});
     if (step.kind == Screenshot) Guarded([&] { Graphics::SaveScreenshot(step.argument); });
     return true;
 }
@@ -68,12 +69,9 @@ bool InputPlayback::TryClick(const std::string& path) {
 
 bool InputPlayback::HasLogged(const std::string& text) {
     const std::lock_guard lock(mutex_);
-    for (; !lines_.empty(); lines_.pop_front()) {
-        // The line stays, since the next step may look for another piece of it.
-        if (const size_t at = lines_.front().find(text); at != std::string::npos) {
-            lines_.front().erase(0, at + text.size());
-            return true;
-        }
+    size_t& next = unsearched_[text];
+    while (next < lines_.size()) {
+        if (lines_[next++].find(text) != std::string::npos) return true;
     }
     return false;
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <deque>
+#include <map>
 #include <mutex>
 #include <optional>
 
@@ -34,7 +34,8 @@ private:
     std::optional<Vector2> lastCenter_;
 
     std::mutex mutex_;
-    std::deque<std::string> lines_;
+    std::vector<std::string> lines_;
+    std::map<std::string, size_t> unsearched_;  // by text, the first line not yet searched for it
     LogListener listener_{[this](const LogEntry& entry) { Hear(entry); }};
 };
 

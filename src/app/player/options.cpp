@@ -2,6 +2,8 @@
 
 #include <CLI/CLI.hpp>
 
+#include "engine/base/error.h"
+#include "engine/base/files.h"
 #include "engine/base/strings.h"
 
 namespace tarn {
@@ -24,6 +26,15 @@ void ReadPlatform(const std::string& name, Options& options) {
     const auto platform = ParsePlatform(name);
     if (!platform) throw CLI::ValidationError("--platform", "there is no platform \"" + name + "\"");
     options.platform = *platform;
+}
+
+void ReadInput(const std::string& path, Options& options) {
+    options.input = path;
+    try {
+        options.inputSteps = ParseInputFile(Files::ReadText(path));
+    } catch (const Error& error) {
+        throw CLI::ValidationError("--input", error.what());
+    }
 }
 
 }  // namespace
@@ -51,7 +62,9 @@ std::variant<Options, int> ParseOptions(int argc, char** argv) {
     app.add_option("--quit-after", options.quitAfter, "Quit after this many seconds of unscaled game time")
         ->check(CLI::NonNegativeNumber);
     app.add_option("--screenshot", options.screenshot, "Save the last frame as a PNG file");
-    app.add_option("--input", options.input, "Play the steps of this input file")->check(CLI::ExistingFile);
+    app.add_option_function<std::string>(
+        "--input", [&](auto& path) { ReadInput(path, options); },
+        "Play the steps of this input file, then quit");
 
     try {
         app.parse(argc, argv);

@@ -4,6 +4,7 @@
 #include <string>
 #include <variant>
 
+#include "app/player/input_file.h"
 #include "engine/base/application.h"
 
 namespace tarn {
@@ -11,6 +12,7 @@ namespace tarn {
 // The player's command line. An empty text stands for an option that was not given.
 struct Options {
     std::string game, data, scene, language, screenshot, input;
+    std::vector<InputStep> inputSteps;
     Platform platform = Platform::Android;
     int width = 1280, height = 720;
     std::optional<int> fixedFps;

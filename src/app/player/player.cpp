@@ -4,6 +4,7 @@
 
 #include "app/player/frame_pacer.h"
 #include "app/player/game_folder.h"
+#include "app/player/input_playback.h"
 #include "app/player/log_printer.h"
 #include "app/wiring/wiring.h"
 #include "engine/assets/builtin_resources.h"
@@ -11,6 +12,7 @@
 #include "engine/base/services.h"
 #include "engine/base/time.h"
 #include "engine/host/window.h"
+#include "engine/host/window_input.h"
 #include "engine/reflect/type_registry.h"
 #include "engine/render/graphics.h"
 #include "engine/scene/engine.h"
@@ -39,20 +41,28 @@ int RunGame(const Options& options) {
     const std::string firstScene = OpenGameFolder(options);
     if (options.listScenes) return ListScenes();
 
+    std::optional<InputPlayback> playback;
+    if (!options.input.empty()) playback.emplace(options.inputSteps);
+
     Screen() = {options.width, options.height};
     DescribeAllTypes(Types());
     WireFolders();
-    if (!options.headless) Service<Window>().Open(App().productName);
+    if (!options.headless) {
+        Service<Window>().Open(App().productName);
+        ConnectInput(Service<Window>());
+    }
     BuiltinResources::Require<SceneAsset>(kSceneFolder + (options.scene.empty() ? firstScene : options.scene))
         ->Open(SceneMode::Single);
 
     FramePacer pacer(options.fixedFps);
     while (!App().exitStatus) {
         engine.Step(pacer.Next());
+        if (playback) playback->Advance();
         if (interrupted || (options.quitAfter && Time::UnscaledNow() >= *options.quitAfter)) App().Quit();
     }
     if (!options.screenshot.empty()) Guarded([&] { Graphics::SaveScreenshot(options.screenshot); });
     GetWorld().NotifyQuit();
+    if (playback) playback->Finish();
     return *App().exitStatus;
 }
 

@@ -13,14 +13,14 @@ namespace {
 
 Key KeyOf(SDL_Keycode code) {
     static constexpr std::pair<SDL_Keycode, Key> kOthers[] = {
-        {SDLK_SPACE, Key::Space},         {SDLK_RETURN, Key::Return},     {SDLK_KP_ENTER, Key::Return},
-        {SDLK_ESCAPE, Key::Escape},       {SDLK_AC_BACK, Key::Escape},    {SDLK_BACKSPACE, Key::Backspace},
-        {SDLK_DELETE, Key::Delete},       {SDLK_TAB, Key::Tab},           {SDLK_BACKQUOTE, Key::Backquote},
-        {SDLK_LEFT, Key::Left},           {SDLK_RIGHT, Key::Right},       {SDLK_UP, Key::Up},
-        {SDLK_DOWN, Key::Down},           {SDLK_HOME, Key::Home},         {SDLK_END, Key::End},
-        {SDLK_PAGEUP, Key::PageUp},       {SDLK_PAGEDOWN, Key::PageDown}, {SDLK_LSHIFT, Key::Shift},
-        {SDLK_RSHIFT, Key::Shift},        {SDLK_LCTRL, Key::Control},     {SDLK_RCTRL, Key::Control},
-        {SDLK_LALT, Key::Alt},            {SDLK_RALT, Key::Alt},          {SDLK_KP_0, Key::Digit0}};
+        {SDLK_SPACE, Key::Space},   {SDLK_RETURN, Key::Return},     {SDLK_KP_ENTER, Key::Return},
+        {SDLK_ESCAPE, Key::Escape}, {SDLK_AC_BACK, Key::Escape},    {SDLK_BACKSPACE, Key::Backspace},
+        {SDLK_DELETE, Key::Delete}, {SDLK_TAB, Key::Tab},           {SDLK_BACKQUOTE, Key::Backquote},
+        {SDLK_LEFT, Key::Left},     {SDLK_RIGHT, Key::Right},       {SDLK_UP, Key::Up},
+        {SDLK_DOWN, Key::Down},     {SDLK_HOME, Key::Home},         {SDLK_END, Key::End},
+        {SDLK_PAGEUP, Key::PageUp}, {SDLK_PAGEDOWN, Key::PageDown}, {SDLK_LSHIFT, Key::Shift},
+        {SDLK_RSHIFT, Key::Shift},  {SDLK_LCTRL, Key::Control},     {SDLK_RCTRL, Key::Control},
+        {SDLK_LALT, Key::Alt},      {SDLK_RALT, Key::Alt},          {SDLK_KP_0, Key::Digit0}};
 
     if (code >= SDLK_a && code <= SDLK_z) return KeyAfter(Key::A, code - SDLK_a);
     if (code >= SDLK_0 && code <= SDLK_9) return KeyAfter(Key::Digit0, code - SDLK_0);
@@ -83,7 +83,8 @@ private:
     }
 
     void ChangeButton(const SDL_MouseButtonEvent& event) {
-        static constexpr MouseButton kButtons[] = {MouseButton::Left, MouseButton::Middle, MouseButton::Right};
+        static constexpr MouseButton kButtons[] = {MouseButton::Left, MouseButton::Middle,
+                                                   MouseButton::Right};
         if (event.button < SDL_BUTTON_LEFT || event.button > SDL_BUTTON_RIGHT) return;
         MoveMouse(event.x, event.y);
         Input::Post(MouseButtonChanged{kButtons[event.button - SDL_BUTTON_LEFT], event.state == SDL_PRESSED});
@@ -103,7 +104,8 @@ private:
         }
         if (slot == fingers_.end()) return;
         *slot = phase == TouchPhase::Ended ? std::nullopt : std::optional(event.fingerId);
-        Input::Post(TouchChanged{static_cast<int>(slot - fingers_.begin()), phase, ToScreen(event.x, event.y)});
+        Input::Post(
+            TouchChanged{static_cast<int>(slot - fingers_.begin()), phase, ToScreen(event.x, event.y)});
     }
 
     SDL_Window* window_;

@@ -91,7 +91,8 @@ struct InputState {
 
     bool Apply(const TextTyped& event) {
         composition.clear();
-        for (const char32_t character : DecodeUtf8(event.text)) keystrokes.push_back({.character = character});
+        for (const char32_t character : DecodeUtf8(event.text))
+            keystrokes.push_back({.character = character});
         return true;
     }
 

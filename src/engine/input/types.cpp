@@ -13,10 +13,14 @@ void DescribeInputTypes(TypeRegistry& types) {
     types.DescribeStatic("Input")
         .StaticProperty("mousePosition", &Input::MousePosition, kBound)
         .StaticProperty("wheel", &Input::Wheel, kBound)
-        .StaticMethod("IsButtonHeld", [](MouseButton button) { return Input::IsHeld(button); }, kBound)
-        .StaticMethod("WasButtonPressed", [](MouseButton button) { return Input::WasPressed(button); }, kBound)
-        .StaticMethod("IsKeyHeld", [](std::string name) { return Input::IsHeld(KeyNamed(name)); }, kBound)
-        .StaticMethod("WasKeyPressed", [](std::string name) { return Input::WasPressed(KeyNamed(name)); }, kBound);
+        .StaticMethod(
+            "IsButtonHeld", [](MouseButton button) { return Input::IsHeld(button); }, kBound)
+        .StaticMethod(
+            "WasButtonPressed", [](MouseButton button) { return Input::WasPressed(button); }, kBound)
+        .StaticMethod(
+            "IsKeyHeld", [](std::string name) { return Input::IsHeld(KeyNamed(name)); }, kBound)
+        .StaticMethod(
+            "WasKeyPressed", [](std::string name) { return Input::WasPressed(KeyNamed(name)); }, kBound);
 
     types.DescribeStatic("Clipboard").StaticProperty("text", &Clipboard::Get, &Clipboard::Set, kBound);
 }

@@ -51,7 +51,8 @@ void Canvas::EnableUvChannel(int set) {
 void Canvas::FitToScreen() {
     if (&Root() != this) return;
     const CanvasMode effective = EffectiveMode();
-    const Vector2 pixels = glm::max(effective == CanvasMode::Camera ? camera->PixelSize() : Screen().Size(), 1.0f);
+    const Vector2 pixels =
+        glm::max(effective == CanvasMode::Camera ? camera->PixelSize() : Screen().Size(), 1.0f);
     const Ref<CanvasScaler> scaler = GetComponent<CanvasScaler>();
     const float scale = scaler && scaler->Enabled() ? scaler->ScaleFor(pixels) : 1;
     const bool rescaled = std::exchange(scaleFactor_, scale) != scale;

@@ -15,7 +15,8 @@ long long mergeCount = 0;
 
 bool IsSeen(const CanvasItem& item, const Matrix4& toRoot) {
     const CanvasRenderer& renderer = *item.renderer;
-    if (renderer.culled || renderer.GetMesh().Indices().empty() || item.alpha * renderer.Alpha() <= 0) return false;
+    if (renderer.culled || renderer.GetMesh().Indices().empty() || item.alpha * renderer.Alpha() <= 0)
+        return false;
     if (!item.clip) return true;
     const Rect extent = TransformRect(toRoot * renderer.GetTransform().LocalToWorld(), renderer.MeshBounds());
     return glm::all(glm::lessThan(extent.Min(), item.clip->Max())) &&

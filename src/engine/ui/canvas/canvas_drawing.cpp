@@ -12,7 +12,8 @@ namespace tarn {
 void CanvasDrawing::CollectDraws(const Camera& camera, DrawList& draws) {
     for (Canvas* root : Service<CanvasTree>().Roots()) {
         const CanvasMode mode = root->EffectiveMode();
-        const bool shown = mode == CanvasMode::World || (mode == CanvasMode::Camera && root->camera == &camera);
+        const bool shown =
+            mode == CanvasMode::World || (mode == CanvasMode::Camera && root->camera == &camera);
         if (shown && camera.SeesLayer(root->Owner().Layer())) Collect(*root, draws);
     }
 }

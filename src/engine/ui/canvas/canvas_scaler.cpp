@@ -10,7 +10,8 @@ float CanvasScaler::ScaleFor(Vector2 screenSize) const {
     if (scaling == CanvasScaling::Expand) scale = std::min(ratio.x, ratio.y);
     if (scaling == CanvasScaling::Shrink) scale = std::max(ratio.x, ratio.y);
     // Blended as logarithms, so that twice as wide and half as high cancel out.
-    if (scaling == CanvasScaling::Match) scale = std::exp2(Lerp(std::log2(ratio.x), std::log2(ratio.y), match));
+    if (scaling == CanvasScaling::Match)
+        scale = std::exp2(Lerp(std::log2(ratio.x), std::log2(ratio.y), match));
     return std::isfinite(scale) && scale > 0 ? scale : 1;
 }
 

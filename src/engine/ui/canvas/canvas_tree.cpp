@@ -16,7 +16,8 @@ Rect Intersection(const Rect& a, const Rect& b) {
 
 Rect TransformRect(const Matrix4& matrix, const Rect& rect) {
     const Vector2 center = TransformPoint(matrix, Vector3(rect.Center(), 0));
-    const Vector2 half = (glm::abs(Vector2(matrix[0]) * rect.width) + glm::abs(Vector2(matrix[1]) * rect.height)) * 0.5f;
+    const Vector2 half =
+        (glm::abs(Vector2(matrix[0]) * rect.width) + glm::abs(Vector2(matrix[1]) * rect.height)) * 0.5f;
     return Rect::FromCorners(center - half, center + half);
 }
 
@@ -58,7 +59,8 @@ private:
         }
         if (const CanvasGroup* group = node.group) {
             state.alpha = (group->ignoreParentGroups ? 1 : state.alpha) * group->Alpha();
-            state.groupsTakeInput = (group->ignoreParentGroups || state.groupsTakeInput) && group->blocksRaycasts;
+            state.groupsTakeInput =
+                (group->ignoreParentGroups || state.groupsTakeInput) && group->blocksRaycasts;
         }
         if (node.renderer) {
             layers[state.layer].items.push_back({node.renderer, node.graphic, state.alpha, state.clip,

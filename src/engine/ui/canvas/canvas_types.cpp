@@ -13,7 +13,9 @@
 namespace tarn {
 
 void DescribeCanvasTypes(TypeRegistry& types) {
-    types.DescribeEnum<CanvasMode>("CanvasMode", {{"Overlay", CanvasMode::Overlay}, {"Camera", CanvasMode::Camera}, {"World", CanvasMode::World}});
+    types.DescribeEnum<CanvasMode>(
+        "CanvasMode",
+        {{"Overlay", CanvasMode::Overlay}, {"Camera", CanvasMode::Camera}, {"World", CanvasMode::World}});
     types.Describe<Canvas, Component>("Canvas")
         .Field("mode", &Canvas::mode, kStored | kBound)
         .Field("camera", &Canvas::camera, kStored | kBound)
@@ -25,7 +27,10 @@ void DescribeCanvasTypes(TypeRegistry& types) {
         .StaticMethod("UpdateAll", &UpdateCanvases, kBound)
         .StaticMethod("LocalToScreen", &LocalToScreen, kBound);
 
-    types.DescribeEnum<CanvasScaling>("CanvasScaling", {{"Constant", CanvasScaling::Constant}, {"Match", CanvasScaling::Match}, {"Expand", CanvasScaling::Expand}, {"Shrink", CanvasScaling::Shrink}});
+    types.DescribeEnum<CanvasScaling>("CanvasScaling", {{"Constant", CanvasScaling::Constant},
+                                                        {"Match", CanvasScaling::Match},
+                                                        {"Expand", CanvasScaling::Expand},
+                                                        {"Shrink", CanvasScaling::Shrink}});
     types.Describe<CanvasScaler, Component>("CanvasScaler")
         .Field("scaling", &CanvasScaler::scaling, kStored | kBound)
         .Field("referenceSize", &CanvasScaler::referenceSize, kStored | kBound)

@@ -36,7 +36,8 @@ Vector2 WorldToScreen(Vector3 worldPosition, Ref<Camera> camera) {
 
 Vector2 LocalToScreen(const LayoutRect& rect, Vector2 localPosition) {
     const Ref<Canvas> canvas = Canvas::Of(rect);
-    return WorldToScreen(rect.TransformPoint(Vector3(localPosition, 0)), canvas ? canvas->EventCamera() : nullptr);
+    return WorldToScreen(rect.TransformPoint(Vector3(localPosition, 0)),
+                         canvas ? canvas->EventCamera() : nullptr);
 }
 
 Vector2 ScreenCenterOf(const LayoutRect& rect) {

@@ -21,8 +21,7 @@ void DescribeControlTypes(TypeRegistry& types) {
         .Field("tints", &Selectable::tints)
         .Method("Select", &Selectable::Select, kBound);
 
-    types.Describe<Button, Selectable>("Button")
-        .Field("onClick", &Button::onClick, kStored | kBound);
+    types.Describe<Button, Selectable>("Button").Field("onClick", &Button::onClick, kStored | kBound);
 
     types.Describe<ToggleGroup, Component>("ToggleGroup")
         .Field("allowSwitchOff", &ToggleGroup::allowSwitchOff, kStored | kBound)
@@ -35,7 +34,10 @@ void DescribeControlTypes(TypeRegistry& types) {
         .Field("onValueChanged", &Toggle::onValueChanged, kStored | kBound)
         .Method("SetOnSilently", &Toggle::SetOnSilently, kBound);
 
-    types.DescribeEnum<SliderDirection>("SliderDirection", {{"LeftToRight", SliderDirection::LeftToRight}, {"RightToLeft", SliderDirection::RightToLeft}, {"BottomToTop", SliderDirection::BottomToTop}, {"TopToBottom", SliderDirection::TopToBottom}});
+    types.DescribeEnum<SliderDirection>("SliderDirection", {{"LeftToRight", SliderDirection::LeftToRight},
+                                                            {"RightToLeft", SliderDirection::RightToLeft},
+                                                            {"BottomToTop", SliderDirection::BottomToTop},
+                                                            {"TopToBottom", SliderDirection::TopToBottom}});
     // The limits apply to the value as it is set, so a file writes them first.
     types.Describe<Slider, Selectable>("Slider")
         .Field("fillRect", &Slider::fillRect, kStored | kBound)
@@ -49,12 +51,20 @@ void DescribeControlTypes(TypeRegistry& types) {
         .Field("onValueChanged", &Slider::onValueChanged, kStored | kBound)
         .Method("SetValueSilently", &Slider::SetValueSilently, kBound);
 
-    types.DescribeEnum<AspectMode>("AspectMode", {{"None", AspectMode::None}, {"HeightFromWidth", AspectMode::HeightFromWidth}, {"WidthFromHeight", AspectMode::WidthFromHeight}, {"FitInParent", AspectMode::FitInParent}, {"CoverParent", AspectMode::CoverParent}});
+    types.DescribeEnum<AspectMode>("AspectMode", {{"None", AspectMode::None},
+                                                  {"HeightFromWidth", AspectMode::HeightFromWidth},
+                                                  {"WidthFromHeight", AspectMode::WidthFromHeight},
+                                                  {"FitInParent", AspectMode::FitInParent},
+                                                  {"CoverParent", AspectMode::CoverParent}});
     types.Describe<AspectFitter, Component>("AspectFitter")
         .Property("mode", &AspectFitter::Mode, &AspectFitter::SetMode, kStored | kBound)
         .Property("ratio", &AspectFitter::Ratio, &AspectFitter::SetRatio, kStored | kBound);
 
-    types.DescribeEnum<InputContent>("InputContent", {{"Any", InputContent::Any}, {"Integer", InputContent::Integer}, {"Decimal", InputContent::Decimal}, {"Alphanumeric", InputContent::Alphanumeric}, {"Password", InputContent::Password}});
+    types.DescribeEnum<InputContent>("InputContent", {{"Any", InputContent::Any},
+                                                      {"Integer", InputContent::Integer},
+                                                      {"Decimal", InputContent::Decimal},
+                                                      {"Alphanumeric", InputContent::Alphanumeric},
+                                                      {"Password", InputContent::Password}});
     types.Describe<InputField, Selectable>("InputField")
         .Field("label", &InputField::label, kStored | kBound)
         .Field("placeholder", &InputField::placeholder, kStored | kBound)

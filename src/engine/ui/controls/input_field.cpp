@@ -74,13 +74,15 @@ void InputField::OnDrag(PointerData& data) {
 
 void InputField::SelectUpTo(const PointerData& data) {
     if (!label) return;
-    const std::optional<Vector2> point = ScreenToLocal(label->GetLayoutRect(), data.position, data.pressCamera);
+    const std::optional<Vector2> point =
+        ScreenToLocal(label->GetLayoutRect(), data.position, data.pressCamera);
     if (!point) return;
     UpdateLabel();
     int position = shown_.start + Caret::PositionAt(label->Generator(), *point, multiLine);
     // Dragging past an edge scrolls.
     const Rect& rect = label->GetLayoutRect().GetRect();
-    if (data.dragging && (multiLine ? point->y > rect.Max().y : point->x < rect.x)) position = shown_.start - 1;
+    if (data.dragging && (multiLine ? point->y > rect.Max().y : point->x < rect.x))
+        position = shown_.start - 1;
     if (data.dragging && (multiLine ? point->y < rect.y : point->x > rect.Max().x)) position = shown_.end + 1;
     SetSelectionPosition(position);
 }
@@ -113,13 +115,15 @@ void InputField::UpdateLabel() {
 
 void InputField::DrawCaret() {
     if (!label) return;
-    if (!caretRenderer_) caretRenderer_ = ControlFactory::MakeUnderlay(*label->GetTransform().Parent(), "Caret");
+    if (!caretRenderer_)
+        caretRenderer_ = ControlFactory::MakeUnderlay(*label->GetTransform().Parent(), "Caret");
     CopyPlacement(label->GetLayoutRect(), caretRenderer_->GetLayoutRect());
 
     MeshBuilder mesh;
     if (HasSelection()) {
         const TextRange range = SelectedRange();
-        Caret::AddSelection(mesh, label->Generator(), {range.start - shown_.start, range.end - shown_.start}, selectionColor);
+        Caret::AddSelection(mesh, label->Generator(), {range.start - shown_.start, range.end - shown_.start},
+                            selectionColor);
     } else if (std::fmod(Time::UnscaledNow() - blinkStart_, kBlinkSeconds) < kBlinkSeconds / 2) {
         Caret::AddCaret(mesh, label->Generator(), caret_ + composedLength_ - shown_.start, kCaretWidth,
                         customCaretColor ? caretColor : label->GetColor());

@@ -66,7 +66,8 @@ TextRange InputField::SelectedRange() const {
 }
 
 // The three in a row, less the characters of `typed` that are not allowed there.
-std::u32string InputField::Splice(std::u32string before, std::u32string_view typed, std::u32string_view after) const {
+std::u32string InputField::Splice(std::u32string before, std::u32string_view typed,
+                                  std::u32string_view after) const {
     for (const char32_t character : typed) {
         if (characterLimit > 0 && std::ssize(before) + std::ssize(after) >= characterLimit) break;
         if ((multiLine || character != '\n') && Fits(character, content, before, after)) before += character;
@@ -135,12 +136,24 @@ void InputField::HandleMove(const Keystroke& keystroke) {
     if (keystroke.key >= Key::Up) UpdateLabel();
     int to = selection_;
     switch (keystroke.key) {
-        case Key::Left: to = collapses ? SelectedRange().start : to - 1; break;
-        case Key::Right: to = collapses ? SelectedRange().end : to + 1; break;
-        case Key::Up: to = Caret::LineUp(whole_, to); break;
-        case Key::Down: to = Caret::LineDown(whole_, to); break;
-        case Key::Home: to = Caret::LineAround(whole_, to).start; break;
-        default: to = Caret::LineAround(whole_, to).end; break;
+        case Key::Left:
+            to = collapses ? SelectedRange().start : to - 1;
+            break;
+        case Key::Right:
+            to = collapses ? SelectedRange().end : to + 1;
+            break;
+        case Key::Up:
+            to = Caret::LineUp(whole_, to);
+            break;
+        case Key::Down:
+            to = Caret::LineDown(whole_, to);
+            break;
+        case Key::Home:
+            to = Caret::LineAround(whole_, to).start;
+            break;
+        default:
+            to = Caret::LineAround(whole_, to).end;
+            break;
     }
     SetSelectionPosition(to);
     if (!keystroke.shift) caret_ = selection_;

@@ -54,7 +54,8 @@ void Selectable::OnEnable() {
 void Selectable::OnDisable() {
     hovered_ = pressed_ = false;
     if (!targetGraphic) return;
-    if (const auto renderer = targetGraphic->GetComponent<CanvasRenderer>()) renderer->SetTint(Colors::kWhite);
+    if (const auto renderer = targetGraphic->GetComponent<CanvasRenderer>())
+        renderer->SetTint(Colors::kWhite);
 }
 
 void Selectable::ShowState() {

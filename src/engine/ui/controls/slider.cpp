@@ -45,7 +45,8 @@ void Slider::ShowValue() {
     const float place = IsReversed() ? 1 - share : share;
     if (handleRect) Anchor(*handleRect, Axis(), place, place);
     if (!fillRect) return;
-    if (const Ref<Image> image = fillRect->GetComponent<Image>(); image && image->Mode() == ImageMode::Filled) {
+    if (const Ref<Image> image = fillRect->GetComponent<Image>();
+        image && image->Mode() == ImageMode::Filled) {
         image->SetFillAmount(share);
     } else {
         Anchor(*fillRect, Axis(), IsReversed() ? place : 0, IsReversed() ? 1 : place);
@@ -70,7 +71,8 @@ void Slider::OnDrag(PointerData& data) {
     const std::optional<Vector2> local = ScreenToLocal(track, data.position, data.pressCamera);
     if (!local) return;
     const int axis = Axis();
-    const float place = InverseLerp(track.GetRect().Min()[axis], track.GetRect().Max()[axis], (*local - grabOffset_)[axis]);
+    const float place =
+        InverseLerp(track.GetRect().Min()[axis], track.GetRect().Max()[axis], (*local - grabOffset_)[axis]);
     SetNormalizedValue(IsReversed() ? 1 - place : place);
 }
 

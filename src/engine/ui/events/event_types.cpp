@@ -7,10 +7,13 @@
 namespace tarn {
 
 void DescribeUiEventTypes(TypeRegistry& types) {
-    types.Describe<EventData>("EventData")
-        .Field("used", &EventData::used, kBound);
+    types.Describe<EventData>("EventData").Field("used", &EventData::used, kBound);
 
-    types.DescribeEnum<MoveDirection>("MoveDirection", {{"Left", MoveDirection::Left}, {"Up", MoveDirection::Up}, {"Right", MoveDirection::Right}, {"Down", MoveDirection::Down}, {"None", MoveDirection::None}});
+    types.DescribeEnum<MoveDirection>("MoveDirection", {{"Left", MoveDirection::Left},
+                                                        {"Up", MoveDirection::Up},
+                                                        {"Right", MoveDirection::Right},
+                                                        {"Down", MoveDirection::Down},
+                                                        {"None", MoveDirection::None}});
     types.Describe<AxisData, EventData>("AxisData")
         .Field("direction", &AxisData::direction, kBound)
         .Field("vector", &AxisData::vector, kBound);
@@ -30,9 +33,12 @@ void DescribeUiEventTypes(TypeRegistry& types) {
         .Field("dragging", &PointerData::dragging, kBound);
 
     types.DescribeStatic("UiEvents")
-        .StaticProperty("selected", [] { return UiEvents().Selected(); }, kBound)
-        .StaticMethod("Select", [](Ref<SceneObject> object) { UiEvents().Select(object); }, kBound)
-        .StaticMethod("IsPointerOverUi", [] { return UiEvents().IsPointerOverUi(); }, kBound);
+        .StaticProperty(
+            "selected", [] { return UiEvents().Selected(); }, kBound)
+        .StaticMethod(
+            "Select", [](Ref<SceneObject> object) { UiEvents().Select(object); }, kBound)
+        .StaticMethod(
+            "IsPointerOverUi", [] { return UiEvents().IsPointerOverUi(); }, kBound);
 }
 
 }  // namespace tarn

@@ -47,7 +47,8 @@ void UiDispatcher::Select(Ref<SceneObject> object) {
 
 bool UiDispatcher::IsPointerOverUi() const {
     if (Input::HasMouse() && TopmostAt(Input::MousePosition()).object) return true;
-    return std::ranges::any_of(Input::Touches(), [](const Touch& t) { return !!TopmostAt(t.position).object; });
+    return std::ranges::any_of(Input::Touches(),
+                               [](const Touch& t) { return !!TopmostAt(t.position).object; });
 }
 
 void UiDispatcher::Dispatch() {

@@ -36,7 +36,8 @@ void CastLayer(const CanvasLayer& layer, Vector2 position, Ref<Camera> camera, s
         depth.nearness = -glm::distance(camera->GetTransform().Position(), root.Position());
     }
     for (const CanvasItem& item : layer.items) {
-        if (!item.takesInput || !item.graphic || !item.graphic->raycastTarget || item.renderer->culled) continue;
+        if (!item.takesInput || !item.graphic || !item.graphic->raycastTarget || item.renderer->culled)
+            continue;
         if (item.clip && !(inRoot && item.clip->Contains(*inRoot))) continue;
         if (!RectContains(item.graphic->GetLayoutRect(), position, camera)) continue;
         hits.push_back({depth, {item.graphic->Owner(), camera}});
@@ -50,8 +51,10 @@ std::vector<UiHit> RaycastUi(Vector2 screenPosition) {
     std::vector<RankedHit> ranked;
     for (Canvas* root : tree.Roots()) {
         const Ref<Camera> camera = root->EventCamera();
-        if (root->EffectiveMode() != CanvasMode::Overlay && !(camera && camera->IsActiveAndEnabled())) continue;
-        for (const CanvasLayer& layer : tree.LayersOf(*root)) CastLayer(layer, screenPosition, camera, ranked);
+        if (root->EffectiveMode() != CanvasMode::Overlay && !(camera && camera->IsActiveAndEnabled()))
+            continue;
+        for (const CanvasLayer& layer : tree.LayersOf(*root))
+            CastLayer(layer, screenPosition, camera, ranked);
     }
     std::ranges::stable_sort(ranked, [](const auto& a, const auto& b) { return a.depth < b.depth; });
 

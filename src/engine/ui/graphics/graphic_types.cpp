@@ -13,8 +13,7 @@ void DescribeGraphicTypes(TypeRegistry& types) {
     types.Describe<GradientKey>("GradientKey")
         .Field("time", &GradientKey::time)
         .Field("color", &GradientKey::color);
-    types.Describe<Gradient>("Gradient")
-        .Field("keys", &Gradient::keys);
+    types.Describe<Gradient>("Gradient").Field("keys", &Gradient::keys);
 
     types.Describe<Graphic, Component>("Graphic")
         .Property("color", &Graphic::GetColor, &Graphic::SetColor, kStored | kBound)
@@ -24,8 +23,16 @@ void DescribeGraphicTypes(TypeRegistry& types) {
         .Method("MarkAllDirty", &Graphic::MarkAllDirty, kBound);
     types.Describe<MeshEffect, Component>("MeshEffect");
 
-    types.DescribeEnum<ImageMode>("ImageMode", {{"Simple", ImageMode::Simple}, {"Sliced", ImageMode::Sliced}, {"Filled", ImageMode::Filled}});
-    types.DescribeEnum<FillDirection>("FillDirection", {{"LeftToRight", FillDirection::LeftToRight}, {"RightToLeft", FillDirection::RightToLeft}, {"BottomToTop", FillDirection::BottomToTop}, {"TopToBottom", FillDirection::TopToBottom}, {"Clockwise", FillDirection::Clockwise}, {"CounterClockwise", FillDirection::CounterClockwise}});
+    types.DescribeEnum<ImageMode>(
+        "ImageMode",
+        {{"Simple", ImageMode::Simple}, {"Sliced", ImageMode::Sliced}, {"Filled", ImageMode::Filled}});
+    types.DescribeEnum<FillDirection>("FillDirection",
+                                      {{"LeftToRight", FillDirection::LeftToRight},
+                                       {"RightToLeft", FillDirection::RightToLeft},
+                                       {"BottomToTop", FillDirection::BottomToTop},
+                                       {"TopToBottom", FillDirection::TopToBottom},
+                                       {"Clockwise", FillDirection::Clockwise},
+                                       {"CounterClockwise", FillDirection::CounterClockwise}});
     types.Describe<Image, Graphic>("Image")
         .Property("sprite", &Image::GetSprite, &Image::SetSprite, kStored | kBound)
         .Property("mode", &Image::Mode, &Image::SetMode, kStored | kBound)

@@ -27,7 +27,8 @@ void Image::UseNativeSize() {
 float Image::PreferredSize(int axis) {
     if (!MainTexture()) return 0;
     const int side = axis != 0;
-    return mode_ == ImageMode::Sliced ? sprite_->Border()[side] + sprite_->Border()[side + 2] : sprite_->Size()[side];
+    return mode_ == ImageMode::Sliced ? sprite_->Border()[side] + sprite_->Border()[side + 2]
+                                      : sprite_->Size()[side];
 }
 
 void Image::FillMesh(MeshBuilder& mesh) {

@@ -7,11 +7,13 @@ namespace {
 
 // The part of `whole` that `share` is of the unit square.
 Rect PartOf(const Rect& whole, const Rect& share) {
-    return Rect::FromCorners(whole.Min() + whole.Size() * share.Min(), whole.Min() + whole.Size() * share.Max());
+    return Rect::FromCorners(whole.Min() + whole.Size() * share.Min(),
+                             whole.Min() + whole.Size() * share.Max());
 }
 
 // A fan around the centre, with a spoke to every corner that the fill has passed.
-void AddRadialFill(MeshBuilder& mesh, const Rect& rect, Color32 color, const Rect& uv, float turns, float sense) {
+void AddRadialFill(MeshBuilder& mesh, const Rect& rect, Color32 color, const Rect& uv, float turns,
+                   float sense) {
     const auto add = [&](Vector2 fromCenter) {
         const Vector2 share = fromCenter + 0.5f;
         mesh.AddVertex({Vector3(rect.Min() + rect.Size() * share, 0), color, uv.Min() + uv.Size() * share});
@@ -26,7 +28,8 @@ void AddRadialFill(MeshBuilder& mesh, const Rect& rect, Color32 color, const Rec
     addSpoke(0);
     for (float corner = 0.125f; corner < turns; corner += 0.25f) addSpoke(corner);
     addSpoke(turns);
-    for (int spoke = center + 2; spoke < mesh.VertexCount(); ++spoke) mesh.AddTriangle(center, spoke - 1, spoke);
+    for (int spoke = center + 2; spoke < mesh.VertexCount(); ++spoke)
+        mesh.AddTriangle(center, spoke - 1, spoke);
 }
 
 }  // namespace
@@ -64,12 +67,18 @@ void AddFill(MeshBuilder& mesh, const Rect& rect, Color32 color, const Rect& uv,
     if (amount <= 0) return;
     const auto add = [&](const Rect& share) { mesh.AddRect(PartOf(rect, share), color, PartOf(uv, share)); };
     switch (direction) {
-        case FillDirection::LeftToRight: return add({0, 0, amount, 1});
-        case FillDirection::RightToLeft: return add({1 - amount, 0, amount, 1});
-        case FillDirection::BottomToTop: return add({0, 0, 1, amount});
-        case FillDirection::TopToBottom: return add({0, 1 - amount, 1, amount});
-        case FillDirection::Clockwise: return AddRadialFill(mesh, rect, color, uv, amount, 1);
-        case FillDirection::CounterClockwise: return AddRadialFill(mesh, rect, color, uv, amount, -1);
+        case FillDirection::LeftToRight:
+            return add({0, 0, amount, 1});
+        case FillDirection::RightToLeft:
+            return add({1 - amount, 0, amount, 1});
+        case FillDirection::BottomToTop:
+            return add({0, 0, 1, amount});
+        case FillDirection::TopToBottom:
+            return add({0, 1 - amount, 1, amount});
+        case FillDirection::Clockwise:
+            return AddRadialFill(mesh, rect, color, uv, amount, 1);
+        case FillDirection::CounterClockwise:
+            return AddRadialFill(mesh, rect, color, uv, amount, -1);
     }
 }
 

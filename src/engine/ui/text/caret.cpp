@@ -34,7 +34,8 @@ int FirstAtOrRightOf(const TextGenerator& text, int line, float x) {
 // The number of lines for a point below them all.
 int LineUnder(const TextGenerator& text, float y) {
     const auto& lines = text.Lines();
-    const auto line = std::ranges::find_if(lines, [y](const TextLine& l) { return y > l.Bottom() - l.leading / 2; });
+    const auto line =
+        std::ranges::find_if(lines, [y](const TextLine& l) { return y > l.Bottom() - l.leading / 2; });
     return static_cast<int>(line - lines.begin());
 }
 

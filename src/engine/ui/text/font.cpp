@@ -92,7 +92,8 @@ GlyphBitmap Font::Draw(char32_t character, int pixelSize, FontStyle style) {
     if (FT_Render_Glyph(slot, FT_RENDER_MODE_NORMAL)) return {};
 
     const FT_Bitmap& drawn = slot->bitmap;
-    GlyphBitmap glyph{slot->bitmap_left, slot->bitmap_top, static_cast<int>(drawn.width), static_cast<int>(drawn.rows)};
+    GlyphBitmap glyph{slot->bitmap_left, slot->bitmap_top, static_cast<int>(drawn.width),
+                      static_cast<int>(drawn.rows)};
     for (int row = 0; row < glyph.height; ++row) {
         const unsigned char* pixels = drawn.buffer + row * drawn.pitch;
         glyph.coverage.insert(glyph.coverage.end(), pixels, pixels + glyph.width);

@@ -10,7 +10,8 @@ constexpr int kFirstSide = 1024, kMaxSide = 4096;
 
 }  // namespace
 
-GlyphSheet::GlyphSheet() : texture_(std::make_shared<PixelTexture>(kFirstSide, kFirstSide, TextureFormat::Alpha8)) {}
+GlyphSheet::GlyphSheet()
+    : texture_(std::make_shared<PixelTexture>(kFirstSide, kFirstSide, TextureFormat::Alpha8)) {}
 
 Glyph GlyphSheet::Get(Font& font, char32_t character, int pixelSize, FontStyle style) {
     const std::uint64_t key = static_cast<std::uint64_t>(font.GetInstanceId()) << 32 |
@@ -34,8 +35,9 @@ Glyph GlyphSheet::Store(const GlyphBitmap& bitmap) {
                     &pixels[y * texture_->Width() + corner->x + 1]);
     }
     const Vector2 min(bitmap.left - 1, bitmap.top - bitmap.height - 1);
-    return {Rect::FromCorners(min, min + Vector2(size)),
-            Rect::FromCorners(Vector2(*corner) / texture_->Size(), Vector2(*corner + size) / texture_->Size())};
+    return {
+        Rect::FromCorners(min, min + Vector2(size)),
+        Rect::FromCorners(Vector2(*corner) / texture_->Size(), Vector2(*corner + size) / texture_->Size())};
 }
 
 std::optional<glm::ivec2> GlyphSheet::Allocate(int width, int height) {

@@ -49,7 +49,9 @@ std::optional<Tag> ParseTag(std::u32string_view tag) {
     } else if (tag.starts_with(U"<quad ")) {
         const std::string text = EncodeUtf8(tag);
         const float aspect = Attribute(text, " width=").value_or(1);
-        return Tag{.kind = kQuad, .paired = true, .size = Attribute(text, " size="),
+        return Tag{.kind = kQuad,
+                   .paired = true,
+                   .size = Attribute(text, " size="),
                    .aspect = aspect > 0 ? std::min(aspect, kMaxSize) : 0};
     }
     return std::nullopt;
@@ -100,7 +102,8 @@ public:
     }
 
     CharacterStyle Style() const {
-        const int bits = static_cast<int>(settings_.fontStyle) | !open_[kBold].empty() | !open_[kItalic].empty() << 1;
+        const int bits =
+            static_cast<int>(settings_.fontStyle) | !open_[kBold].empty() | !open_[kItalic].empty() << 1;
         Color color = settings_.color;
         if (!open_[kColor].empty()) color = open_[kColor].back()->color * Color{1, 1, 1, color.a};
         const float size = open_[kSize].empty() ? settings_.fontSize : *open_[kSize].back()->size;
@@ -114,7 +117,8 @@ private:
 
 }  // namespace
 
-void StyleCharacters(std::u32string_view text, const TextSettings& settings, std::vector<CharacterStyle>& styles) {
+void StyleCharacters(std::u32string_view text, const TextSettings& settings,
+                     std::vector<CharacterStyle>& styles) {
     const std::vector<Tag> tags = settings.richText ? FindTags(text) : std::vector<Tag>();
     OpenTags open(settings);
     CharacterStyle style = open.Style();
@@ -128,7 +132,11 @@ void StyleCharacters(std::u32string_view text, const TextSettings& settings, std
         addTextUpTo(tag.start);
         CharacterStyle filler = style;
         if (tag.kind == kQuad) {
-            styles.push_back({CharacterKind::Room, {}, {0, 0, 0, 0}, BoundedSize(tag.size.value_or(style.size)), tag.aspect});
+            styles.push_back({CharacterKind::Room,
+                              {},
+                              {0, 0, 0, 0},
+                              BoundedSize(tag.size.value_or(style.size)),
+                              tag.aspect});
             filler.kind = CharacterKind::RoomTail;
         } else {
             open.Apply(tag);

@@ -13,9 +13,9 @@ enum class CharacterKind : std::uint8_t {
     Glyph,
     Blank,
     LineBreak,
-    Hidden,     // part of a tag, or a control character
-    Room,       // the first character of a quad tag
-    RoomTail,   // the rest of it
+    Hidden,    // part of a tag, or a control character
+    Room,      // the first character of a quad tag
+    RoomTail,  // the rest of it
 };
 
 struct CharacterStyle {
@@ -30,9 +30,11 @@ struct CharacterStyle {
 // on, these are tags:
 //
 //   <b>..</b>   <i>..</i>   <color=#rrggbb>..</color>   <color=red>..</color>   <size=24>..</size>
-//   <quad size=24 width=1/>    reserves room, by default a square of the font size; other attributes are allowed
+//   <quad size=24 width=1/>    reserves room, by default a square of the font size; other attributes are
+//   allowed
 //
 // Any other tag, and one without its partner, stays text.
-void StyleCharacters(std::u32string_view text, const TextSettings& settings, std::vector<CharacterStyle>& styles);
+void StyleCharacters(std::u32string_view text, const TextSettings& settings,
+                     std::vector<CharacterStyle>& styles);
 
 }  // namespace tarn

@@ -66,12 +66,14 @@ void TextGenerator::Measure(const TextSource& source, Font& font) {
         characters_[i].joined = styles_[i].kind == CharacterKind::RoomTail;
     }
     for (const TextRange& unit : source.units) {
-        for (int i = std::max(unit.start, 0) + 1; i < std::min(unit.end, count); ++i) characters_[i].joined = true;
+        for (int i = std::max(unit.start, 0) + 1; i < std::min(unit.end, count); ++i)
+            characters_[i].joined = true;
     }
 }
 
 // Gives the lines their heights, from a top of 0.
-void TextGenerator::StackLines(const std::vector<int>& starts, const TextSettings& settings, const Font& font) {
+void TextGenerator::StackLines(const std::vector<int>& starts, const TextSettings& settings,
+                               const Font& font) {
     const bool truncates = settings.verticalOverflow == VerticalOverflow::Truncate;
     const float ascent = font.Ascent(), descent = font.LineHeight() - ascent;
     visibleCount_ = static_cast<int>(characters_.size()) - 1;
@@ -160,15 +162,19 @@ void TextGenerator::AddQuads(std::u32string_view text, const TextSettings& setti
         const CharacterStyle& style = styles_[i];
         const Vector2 pen(character.cursor.x, lines_[character.line].baseline);
         if (style.kind == CharacterKind::Room) {
-            // Its texture coordinates are those of the sheet's empty corner, whatever an effect does to its colour.
-            AddQuad(vertices_, {pen.x, pen.y - style.size * kRoomDescent, character.width, style.size}, {}, style.color);
+            // Its texture coordinates are those of the sheet's empty corner, whatever an effect does to its
+            // colour.
+            AddQuad(vertices_, {pen.x, pen.y - style.size * kRoomDescent, character.width, style.size}, {},
+                    style.color);
             continue;
         }
         const float pixelSize = style.size * scale;
         const float stretch = std::max(pixelSize / kMaxPixelSize, 1.0f) / scale;
-        const Glyph glyph = sheet.Get(font, text[i], Clamp(TruncateToInt(pixelSize + 0.5f), 1, kMaxPixelSize), style.fontStyle);
+        const Glyph glyph = sheet.Get(font, text[i], Clamp(TruncateToInt(pixelSize + 0.5f), 1, kMaxPixelSize),
+                                      style.fontStyle);
         const Vector2 origin = glm::floor(pen * scale + 0.5f) / scale;
-        AddQuad(vertices_, Rect::FromCorners(origin + glyph.box.Min() * stretch, origin + glyph.box.Max() * stretch),
+        AddQuad(vertices_,
+                Rect::FromCorners(origin + glyph.box.Min() * stretch, origin + glyph.box.Max() * stretch),
                 glyph.uv, style.color);
     }
 }

@@ -15,12 +15,27 @@ std::shared_ptr<Asset> ImportFont(AssetFile& file) {
 
 void DescribeTextTypes(TypeRegistry& types) {
     types.Describe<Font, Asset>("Font").StaticProperty("standard", &Font::Default, kBound);
-    for (const char* extension : {".ttf", ".otf", ".ttc"}) Service<AssetImporters>().Add(extension, ImportFont);
+    for (const char* extension : {".ttf", ".otf", ".ttc"})
+        Service<AssetImporters>().Add(extension, ImportFont);
 
-    types.DescribeEnum<FontStyle>("FontStyle", {{"Normal", FontStyle::Normal}, {"Bold", FontStyle::Bold}, {"Italic", FontStyle::Italic}, {"BoldItalic", FontStyle::BoldItalic}});
-    types.DescribeEnum<TextAlignment>("TextAlignment", {{"TopLeft", TextAlignment::TopLeft}, {"Top", TextAlignment::Top}, {"TopRight", TextAlignment::TopRight}, {"Left", TextAlignment::Left}, {"Center", TextAlignment::Center}, {"Right", TextAlignment::Right}, {"BottomLeft", TextAlignment::BottomLeft}, {"Bottom", TextAlignment::Bottom}, {"BottomRight", TextAlignment::BottomRight}});
-    types.DescribeEnum<HorizontalOverflow>("HorizontalOverflow", {{"Wrap", HorizontalOverflow::Wrap}, {"Overflow", HorizontalOverflow::Overflow}});
-    types.DescribeEnum<VerticalOverflow>("VerticalOverflow", {{"Truncate", VerticalOverflow::Truncate}, {"Overflow", VerticalOverflow::Overflow}});
+    types.DescribeEnum<FontStyle>("FontStyle", {{"Normal", FontStyle::Normal},
+                                                {"Bold", FontStyle::Bold},
+                                                {"Italic", FontStyle::Italic},
+                                                {"BoldItalic", FontStyle::BoldItalic}});
+    types.DescribeEnum<TextAlignment>("TextAlignment", {{"TopLeft", TextAlignment::TopLeft},
+                                                        {"Top", TextAlignment::Top},
+                                                        {"TopRight", TextAlignment::TopRight},
+                                                        {"Left", TextAlignment::Left},
+                                                        {"Center", TextAlignment::Center},
+                                                        {"Right", TextAlignment::Right},
+                                                        {"BottomLeft", TextAlignment::BottomLeft},
+                                                        {"Bottom", TextAlignment::Bottom},
+                                                        {"BottomRight", TextAlignment::BottomRight}});
+    types.DescribeEnum<HorizontalOverflow>(
+        "HorizontalOverflow",
+        {{"Wrap", HorizontalOverflow::Wrap}, {"Overflow", HorizontalOverflow::Overflow}});
+    types.DescribeEnum<VerticalOverflow>("VerticalOverflow", {{"Truncate", VerticalOverflow::Truncate},
+                                                              {"Overflow", VerticalOverflow::Overflow}});
 
     types.Describe<Text, Graphic>("Text")
         .Property("text", &Text::GetText, &Text::SetText, kStored | kBound)
@@ -30,8 +45,10 @@ void DescribeTextTypes(TypeRegistry& types) {
         .Property("lineSpacing", &Text::LineSpacing, &Text::SetLineSpacing, kStored | kBound)
         .Property("richText", &Text::RichText, &Text::SetRichText, kStored | kBound)
         .Property("alignment", &Text::Alignment, &Text::SetAlignment, kStored | kBound)
-        .Property("horizontalOverflow", &Text::GetHorizontalOverflow, &Text::SetHorizontalOverflow, kStored | kBound)
-        .Property("verticalOverflow", &Text::GetVerticalOverflow, &Text::SetVerticalOverflow, kStored | kBound)
+        .Property("horizontalOverflow", &Text::GetHorizontalOverflow, &Text::SetHorizontalOverflow,
+                  kStored | kBound)
+        .Property("verticalOverflow", &Text::GetVerticalOverflow, &Text::SetVerticalOverflow,
+                  kStored | kBound)
         .Property("preferredWidth", &Text::PreferredWidth, kBound)
         .Property("preferredHeight", &Text::PreferredHeight, kBound);
 }
