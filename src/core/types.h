@@ -6,4 +6,8 @@ class TypeRegistry;
 
 void DescribeCoreTypes(TypeRegistry& types);
 
+// Its parts, each in a file of its own.
+void DescribeCoreLoaderTypes(TypeRegistry& types);
+void DescribeCoreScreenTypes(TypeRegistry& types);
+
 }  // namespace tarn

@@ -14,10 +14,8 @@ namespace tarn {
 // A set of files that become assets by key. A key is the file's path without its extension (see
 // AssetImporters::KeyOf). While anybody holds an asset, loading its key gives that same one.
 // Main thread only.
-class AssetStore {
+class AssetStore : public Object {
 public:
-    virtual ~AssetStore() = default;
-
     // `key` may end in "#name" for a sub-asset. What this store lacks is asked of its fallback. Null when
     // nobody has it; an error naming the file when it is broken.
     std::shared_ptr<Asset> Load(std::string_view key);

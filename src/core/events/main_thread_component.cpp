@@ -1,0 +1,17 @@
+#include "core/events/main_thread_component.h"
+
+#include "core/registry/game_main.h"
+#include "core/registry/network_component.h"
+
+namespace tarn {
+
+void MainThreadComponent::OnFrame() {
+    while (const auto action = quere->TryDequeue()) {
+        if (*action) (*action)();
+    }
+    while (auto buffer = SendMsgQueue->TryDequeue()) {
+        RequireTFWComponent<INetworkComponent>().SendMsg(std::move(*buffer));
+    }
+}
+
+}  // namespace tarn
