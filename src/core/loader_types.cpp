@@ -19,7 +19,8 @@ void DescribeCoreLoaderTypes(TypeRegistry& types) {
         .Method("LoadTexture", &IUILoadAsssetComponent::LoadTexture, kBound)
         .Method("LoadSpriteAtlas", &IUILoadAsssetComponent::LoadSpriteAtlas, kBound);
     types.Describe<AssetLoaderComponent, Object, ILoadAsssetComponent>("AssetLoaderComponent");
-    types.Describe<UIAssetLoaderComponent, AssetLoaderComponent, IUILoadAsssetComponent>("UIAssetLoaderComponent");
+    types.Describe<UIAssetLoaderComponent, AssetLoaderComponent, IUILoadAsssetComponent>(
+        "UIAssetLoaderComponent");
     types.Describe<AtlasRequestedSystem, Component>("AtlasRequestedSystem");
     types.Describe<CatalogUpdater, Component>("CatalogUpdater");
 
@@ -38,8 +39,15 @@ void DescribeCoreLoaderTypes(TypeRegistry& types) {
         .Method("LoadSceneWithSingle", &Scenes::LoadSceneWithSingle, kBound)
         .Method("UnLoadScene", &Scenes::UnLoadScene, kBound)
         .Method("GetScene", &Scenes::GetScene, kBound)
-        .Method("ContainScene", [](Scenes& scenes, std::string name) { return scenes.ContainScene(name); }, kBound)
-        .Method("ContainScene", [](Scenes& scenes, std::string name, Ref<Scene>& scene) { return scenes.ContainScene(name, scene); }, kBound);
+        .Method(
+            "ContainScene", [](Scenes& scenes, std::string name) { return scenes.ContainScene(name); },
+            kBound)
+        .Method(
+            "ContainScene",
+            [](Scenes& scenes, std::string name, Ref<Scene>& scene) {
+                return scenes.ContainScene(name, scene);
+            },
+            kBound);
     types.Describe<TFW::SceneComponent, Object, Scenes>("TFW.SceneComponent");
 }
 

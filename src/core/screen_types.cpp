@@ -14,7 +14,9 @@ namespace {
 
 void DescribeSound(TypeRegistry& types) {
     using enum TFW::SoundLayer;
-    types.DescribeEnum<TFW::SoundLayer>("TFW.SoundLayer", {{"None", None}, {"UI", UI}, {"BG", BG}, {"Game", Game}, {"Guide", Guide}, {"ALL", ALL}});
+    types.DescribeEnum<TFW::SoundLayer>(
+        "TFW.SoundLayer",
+        {{"None", None}, {"UI", UI}, {"BG", BG}, {"Game", Game}, {"Guide", Guide}, {"ALL", ALL}});
     types.Describe<TFW::ISoundComponent>("TFW.ISoundComponent")
         .Method("Play", &TFW::ISoundComponent::Play, kBound)
         .Method("Stop", &TFW::ISoundComponent::Stop, kBound)
@@ -37,7 +39,8 @@ void DescribeSound(TypeRegistry& types) {
     using PlayFile = void (VideoPlayerCtr::*)(Ref<RawImage>, const std::string&, Vector2, bool, Action);
     types.Describe<VideoPlayerCtr, Component>("VideoPlayerCtr")
         .Method("Play", static_cast<PlayFile>(&VideoPlayerCtr::Play), kBound)
-        .Method("Play", [](VideoPlayerCtr& video) { video.Play(); }, kBound)
+        .Method(
+            "Play", [](VideoPlayerCtr& video) { video.Play(); }, kBound)
         .Method("Pause", &VideoPlayerCtr::Pause, kBound)
         .Method("Stop", &VideoPlayerCtr::Stop, kBound)
         .Method("Release", &VideoPlayerCtr::Release, kBound)
@@ -76,18 +79,24 @@ void DescribeViews(TypeRegistry& types) {
         .Field("TrMaskCanvas", &UIRoot::TrMaskCanvas, kBound)
         .Method("SetCanvasAlpha", &UIRoot::SetCanvasAlpha, kBound);
 
-    types.Describe<KeyObjectData>("KeyObjectData").Field("key", &KeyObjectData::key).Field("obj", &KeyObjectData::obj);
-    types.Describe<SerializableKeyObject, Component>("SerializableKeyObject")
+    types.Describe<KeyObjectData>("KeyObjectData")
+        .Field("key", &KeyObjectData::key)
+        .Field("obj", &KeyObjectData::obj);
+    types
+        .Describe<SerializableKeyObject, Component>("SerializableKeyObject")
         // A component cannot stand alone, so the script's own comes with an object.
-        .Constructor([] { return &SceneObject::Create("SerializableKeyObject").AddComponent<SerializableKeyObject>(); })
+        .Constructor([] {
+            return &SceneObject::Create("SerializableKeyObject").AddComponent<SerializableKeyObject>();
+        })
         .Field("data", &SerializableKeyObject::data)
         .Method("GetObject", &SerializableKeyObject::GetObject, kBound)
-        .Method("Get",
-                [](SerializableKeyObject& keys, const TypeInfo& type, std::string_view key) {
-                    const Ref<Object> object = keys.GetObject(key);
-                    return object && type.IsInstance(*object) ? object : nullptr;
-                },
-                kBound | kGeneric);
+        .Method(
+            "Get",
+            [](SerializableKeyObject& keys, const TypeInfo& type, std::string_view key) {
+                const Ref<Object> object = keys.GetObject(key);
+                return object && type.IsInstance(*object) ? object : nullptr;
+            },
+            kBound | kGeneric);
     types.Describe<UIView, SerializableKeyObject>("UIView").Method("InstanceID", &UIView::InstanceID, kBound);
     types.Describe<GetAllObj, Component>("GetAllObj").Field("objList", &GetAllObj::objList, kStored | kBound);
 }

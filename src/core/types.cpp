@@ -17,16 +17,21 @@ using Bus = TFW::EventSystem;
 void DescribeRegistry(TypeRegistry& types) {
     types.Describe<TarnFramework, Component>("TarnFramework")
         .Field("eventSystem", &TarnFramework::eventSystem, kBound)
-        .Method("GetTFWComponent",
-                [](TarnFramework& registry, const TypeInfo& key) { return key.native ? registry.GetTFWComponent(*key.native) : nullptr; },
-                kBound | kGeneric);
+        .Method(
+            "GetTFWComponent",
+            [](TarnFramework& registry, const TypeInfo& key) {
+                return key.native ? registry.GetTFWComponent(*key.native) : nullptr;
+            },
+            kBound | kGeneric);
     types.Describe<GameMain, TarnFramework>("GameMain")
         .StaticProperty("Instance", &GameMain::Instance, kBound)
         .StaticMethod("Quit", &GameMain::Quit, kBound);
     types.Describe<CSV2BinaryEditor, Component>("CSV2BinaryEditor");
     types.Describe<IEnumeratorComponent, Component>("IEnumeratorComponent");
     types.Describe<MainThreadComponent, Component>("MainThreadComponent");
-    types.DescribeEnum<UI_Event_Type>("UI_Event_Type", {{"OnShow", UI_Event_Type::OnShow}, {"OnHide", UI_Event_Type::OnHide}, {"OnDestroy", UI_Event_Type::OnDestroy}});
+    types.DescribeEnum<UI_Event_Type>("UI_Event_Type", {{"OnShow", UI_Event_Type::OnShow},
+                                                        {"OnHide", UI_Event_Type::OnHide},
+                                                        {"OnDestroy", UI_Event_Type::OnDestroy}});
 
     types.Describe<INetworkComponent>("INetworkComponent")
         .Property("Connected", &INetworkComponent::Connected, kBound)
@@ -39,21 +44,41 @@ void DescribeRegistry(TypeRegistry& types) {
 
 void DescribeBus(TypeRegistry& types) {
     using namespace TFW;
-    types.DescribeEnum<EventID>("TFW.EventID", {
-        {"AssetBundleLoaded", AssetBundleLoaded}, {"AssetLoaded", AssetLoaded}, {"UnloadAssetBundle", UnloadAssetBundle},
-        {"UnloadAsset", UnloadAsset}, {"UnloadSpriteAtlas", UnloadSpriteAtlas}, {"ON_Network_Connected", ON_Network_Connected},
-        {"ON_Network_NotConnected", ON_Network_NotConnected}, {"ON_Network_Response_Buffer", ON_Network_Response_Buffer},
-        {"ON_Network_Request_Send_Buffer", ON_Network_Request_Send_Buffer}, {"ON_Network_Request_Send_Begin", ON_Network_Request_Send_Begin},
-        {"ON_Network_Request_Send_End", ON_Network_Request_Send_End}, {"ON_Network_Close", ON_Network_Close}, {"Close_Network", Close_Network},
-        {"Http_Post_Reveive", Http_Post_Reveive}, {"Http_Post_Send", Http_Post_Send}, {"Application_Exit", Application_Exit}, {"PLAY_SOURCE", PLAY_SOURCE}});
+    types.DescribeEnum<EventID>("TFW.EventID",
+                                {{"AssetBundleLoaded", AssetBundleLoaded},
+                                 {"AssetLoaded", AssetLoaded},
+                                 {"UnloadAssetBundle", UnloadAssetBundle},
+                                 {"UnloadAsset", UnloadAsset},
+                                 {"UnloadSpriteAtlas", UnloadSpriteAtlas},
+                                 {"ON_Network_Connected", ON_Network_Connected},
+                                 {"ON_Network_NotConnected", ON_Network_NotConnected},
+                                 {"ON_Network_Response_Buffer", ON_Network_Response_Buffer},
+                                 {"ON_Network_Request_Send_Buffer", ON_Network_Request_Send_Buffer},
+                                 {"ON_Network_Request_Send_Begin", ON_Network_Request_Send_Begin},
+                                 {"ON_Network_Request_Send_End", ON_Network_Request_Send_End},
+                                 {"ON_Network_Close", ON_Network_Close},
+                                 {"Close_Network", Close_Network},
+                                 {"Http_Post_Reveive", Http_Post_Reveive},
+                                 {"Http_Post_Send", Http_Post_Send},
+                                 {"Application_Exit", Application_Exit},
+                                 {"PLAY_SOURCE", PLAY_SOURCE}});
 
     types.Describe<Bus, Object>("TFW.EventSystem")
         .Constructor<>()
-        .Method("RegisterEvent", [](Bus& bus, int id, Bus::Handler1 handler) { bus.RegisterEvent(id, handler); }, kBound)
-        .Method("UnRegisterEvent", [](Bus& bus, int id, Bus::Handler1 handler) { bus.UnRegisterEvent(id, handler); }, kBound)
-        .Method("Broadcast", [](Bus& bus, int id) { bus.Broadcast(id); }, kBound)
-        .Method("Broadcast", [](Bus& bus, int id, const Value& obj) { bus.Broadcast(id, obj); }, kBound)
-        .Method("Broadcast", [](Bus& bus, int id, const Value& obj, const Value& obj2) { bus.Broadcast(id, obj, obj2); }, kBound);
+        .Method(
+            "RegisterEvent", [](Bus& bus, int id, Bus::Handler1 handler) { bus.RegisterEvent(id, handler); },
+            kBound)
+        .Method(
+            "UnRegisterEvent",
+            [](Bus& bus, int id, Bus::Handler1 handler) { bus.UnRegisterEvent(id, handler); }, kBound)
+        .Method(
+            "Broadcast", [](Bus& bus, int id) { bus.Broadcast(id); }, kBound)
+        .Method(
+            "Broadcast", [](Bus& bus, int id, const Value& obj) { bus.Broadcast(id, obj); }, kBound)
+        .Method(
+            "Broadcast",
+            [](Bus& bus, int id, const Value& obj, const Value& obj2) { bus.Broadcast(id, obj, obj2); },
+            kBound);
 }
 
 template <LogType level>

@@ -20,7 +20,8 @@ struct Cache {
 };
 
 void UnLoadAsset(const std::string& address) {
-    if (const auto entry = Service<Cache>().caches.extract(address)) AssetPackages::Release(entry.mapped()->handle);
+    if (const auto entry = Service<Cache>().caches.extract(address))
+        AssetPackages::Release(entry.mapped()->handle);
 }
 
 std::shared_ptr<Entry> addCaches(const std::string& address, AssetHandle handle) {
@@ -40,11 +41,13 @@ Task LoadTask(std::string name, ActionOf<const Value&> action, bool isAdd) {
 }  // namespace
 
 void LoadAsync(const std::string& name, ActionOf<const Value&> action, bool /*release*/, bool isAdd) {
-    Required(Provided<HotResources>(), "The hot update").Host()->StartTask(LoadTask(name, std::move(action), isAdd));
+    Required(Provided<HotResources>(), "The hot update")
+        .Host()
+        ->StartTask(LoadTask(name, std::move(action), isAdd));
 }
 
-void LoadCached(const std::string& address, AssetHandle (*load)(std::string), ActionOf<const Value&> onComplete,
-                Action onFailed, bool autoUnload) {
+void LoadCached(const std::string& address, AssetHandle (*load)(std::string),
+                ActionOf<const Value&> onComplete, Action onFailed, bool autoUnload) {
     const auto& caches = Service<Cache>().caches;
     const auto cached = caches.find(address);
     const auto entry = cached == caches.end() ? addCaches(address, load(address)) : cached->second;

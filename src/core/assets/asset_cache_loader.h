@@ -13,14 +13,17 @@ namespace tarn::AssetCacheLoader {
 void LoadAsync(const std::string& name, ActionOf<const Value&> action, bool release, bool isAdd);
 
 // LoadAsset without its type; `load` starts the typed load.
-void LoadCached(const std::string& address, AssetHandle (*load)(std::string), ActionOf<const Value&> onComplete,
-                Action onFailed, bool autoUnload);
+void LoadCached(const std::string& address, AssetHandle (*load)(std::string),
+                ActionOf<const Value&> onComplete, Action onFailed, bool autoUnload);
 
 // A failed load stays cached: later calls get an empty result through `onComplete`.
 template <class T>
-void LoadAsset(const std::string& address, ActionOf<std::shared_ptr<T>> onComplete, Action onFailed, bool autoUnload) {
-    LoadCached(address, &AssetPackages::Load<T>, [onComplete](const Value& result) { onComplete(result.GetShared<T>()); },
-               std::move(onFailed), autoUnload);
+void LoadAsset(const std::string& address, ActionOf<std::shared_ptr<T>> onComplete, Action onFailed,
+               bool autoUnload) {
+    LoadCached(
+        address, &AssetPackages::Load<T>,
+        [onComplete](const Value& result) { onComplete(result.GetShared<T>()); }, std::move(onFailed),
+        autoUnload);
 }
 
 }  // namespace tarn::AssetCacheLoader

@@ -17,7 +17,8 @@ public:
     using Loaded = ActionOf<const Value&>;
 
     // The instance's handle is kept in the load history under `name`.
-    virtual void InstantiateAsync(const std::string& name, Ref<Transform> paren, ActionOf<Ref<SceneObject>> action) = 0;
+    virtual void InstantiateAsync(const std::string& name, Ref<Transform> paren,
+                                  ActionOf<Ref<SceneObject>> action) = 0;
     // After the callback the handle is released, or else kept in the load history under `name`.
     virtual void LoadAssetAsync(const std::string& name, Loaded action, bool release) = 0;
     // A built-in resource, by path.
@@ -27,7 +28,8 @@ public:
 // Runs each load as a task of GameMain, so that its callback comes in a later frame.
 class AssetLoaderComponent : public Object, public virtual ILoadAsssetComponent {
 public:
-    void InstantiateAsync(const std::string& name, Ref<Transform> paren, ActionOf<Ref<SceneObject>> action) override;
+    void InstantiateAsync(const std::string& name, Ref<Transform> paren,
+                          ActionOf<Ref<SceneObject>> action) override;
     void LoadAssetAsync(const std::string& name, Loaded action, bool release) override;
     void LoadAssetAsync_local(const std::string& name, Loaded action) override;
 

@@ -31,7 +31,8 @@ void UIAssetLoaderComponent::LoadSprite(const std::string& atlasName, const std:
     }
 }
 
-void UIAssetLoaderComponent::LoadTexture(const std::string& textureName, ActionOf<std::shared_ptr<Texture>> action) {
+void UIAssetLoaderComponent::LoadTexture(const std::string& textureName,
+                                         ActionOf<std::shared_ptr<Texture>> action) {
     LoadIntoHistory<Texture>(textureName, std::move(action));
 }
 

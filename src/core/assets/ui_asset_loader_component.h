@@ -17,7 +17,8 @@ public:
     virtual void LoadSprite(const std::string& atlasName, const std::string& spriteName,
                             ActionOf<std::shared_ptr<Sprite>> action) = 0;
     virtual void LoadTexture(const std::string& textureName, ActionOf<std::shared_ptr<Texture>> action) = 0;
-    virtual void LoadSpriteAtlas(const std::string& atlasName, ActionOf<std::shared_ptr<SpriteAtlas>> action) = 0;
+    virtual void LoadSpriteAtlas(const std::string& atlasName,
+                                 ActionOf<std::shared_ptr<SpriteAtlas>> action) = 0;
 };
 
 class UIAssetLoaderComponent final : public AssetLoaderComponent, public IUILoadAsssetComponent {
@@ -25,7 +26,8 @@ public:
     void LoadSprite(const std::string& atlasName, const std::string& spriteName,
                     ActionOf<std::shared_ptr<Sprite>> action) override;
     void LoadTexture(const std::string& textureName, ActionOf<std::shared_ptr<Texture>> action) override;
-    void LoadSpriteAtlas(const std::string& atlasName, ActionOf<std::shared_ptr<SpriteAtlas>> action) override;
+    void LoadSpriteAtlas(const std::string& atlasName,
+                         ActionOf<std::shared_ptr<SpriteAtlas>> action) override;
 };
 
 }  // namespace tarn

@@ -13,7 +13,8 @@ constexpr size_t kLengthSize = 4;
 }  // namespace
 
 Bytes PacketFrame::Encode() const {
-    if (body.size() > INT_MAX - kHeaderSize) throw Error("A body of {} bytes does not fit a frame", body.size());
+    if (body.size() > INT_MAX - kHeaderSize)
+        throw Error("A body of {} bytes does not fit a frame", body.size());
     Bytes bytes(kHeaderSize + body.size());
     Utils::Encode32(bytes, 0, static_cast<int>(bytes.size()));
     Utils::Encode32(bytes, kLengthSize, id);
@@ -46,7 +47,8 @@ std::optional<PacketFrame> FrameSplitter::Next() {
     } else {
         // The last frame takes the buffer with it, which spares a large one its copy.
         frame.body = std::exchange(buffer_, {});
-        frame.body.erase(frame.body.begin(), frame.body.begin() + std::exchange(start_, 0) + PacketFrame::kHeaderSize);
+        frame.body.erase(frame.body.begin(),
+                         frame.body.begin() + std::exchange(start_, 0) + PacketFrame::kHeaderSize);
     }
     return frame;
 }

@@ -16,7 +16,8 @@ Span Window(Span p, int offset, size_t size) {
 template <class T>
 int Write(std::span<std::uint8_t> p, int offset, T value) {
     int shift = 8 * sizeof(T);
-    for (std::uint8_t& byte : Window(p, offset, sizeof(T))) byte = static_cast<std::uint8_t>(value >> (shift -= 8));
+    for (std::uint8_t& byte : Window(p, offset, sizeof(T)))
+        byte = static_cast<std::uint8_t>(value >> (shift -= 8));
     return sizeof(T);
 }
 

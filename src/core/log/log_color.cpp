@@ -6,7 +6,8 @@
 namespace tarn {
 
 std::string WrapInColor(std::string_view line, LogColor color) {
-    return fmt::format("<color={}>{}</color>", At(ILoggerCompoent::color, static_cast<int>(color), "LogColor"), line);
+    return fmt::format("<color={}>{}</color>",
+                       At(ILoggerCompoent::color, static_cast<int>(color), "LogColor"), line);
 }
 
 }  // namespace tarn

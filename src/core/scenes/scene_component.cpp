@@ -32,7 +32,8 @@ void SceneComponent::LoadScene(const std::string& sceneName, Loaded callback, Sc
     const AssetHandle instance = AssetPackages::LoadScene(sceneName, sceneMode);
     instance->WhenDone({this, [=, this] {
                             sceneMap[sceneName] = instance;
-                            if (const auto pending = preLoad.extract(sceneName)) pending.mapped()(instance->GetScene());
+                            if (const auto pending = preLoad.extract(sceneName))
+                                pending.mapped()(instance->GetScene());
                         }});
 }
 
@@ -42,7 +43,8 @@ void SceneComponent::UnLoadScene(const std::string& name, Action a) {
 }
 
 void SceneComponent::UnLoadScene(const std::string& sceneName, ActionOf<const std::string&> callback) {
-    if (!ContainScene(sceneName)) return Logger::Log(LogColor::red, "scene unload : " + sceneName + " is not loaded");
+    if (!ContainScene(sceneName))
+        return Logger::Log(LogColor::red, "scene unload : " + sceneName + " is not loaded");
     AssetPackages::UnloadScene(GetScene(sceneName))->WhenDone({this, [=, this] {
                                                                    sceneMap.erase(sceneName);
                                                                    callback(sceneName);
@@ -102,7 +104,8 @@ Task SceneComponent::LoadTask(std::string sceneName, SceneMode sceneMode) {
 
     sceneMap[sceneName] = instance;
     if (const auto pending = preLoad.extract(sceneName)) {
-        loaded.contains(sceneName) ? pending.mapped()(instance->GetScene()) : UnLoadScene(sceneName, Action());
+        loaded.contains(sceneName) ? pending.mapped()(instance->GetScene())
+                                   : UnLoadScene(sceneName, Action());
     }
 }
 

@@ -37,8 +37,11 @@ Tween& Fade(AudioSource& source, float volume) {
 }  // namespace
 
 SoundComponent::SoundComponent() {
-    const auto& root = Required(SceneObject::Find("SoundRoot"), "The object \"SoundRoot\"").Require<SoundRoot>();
-    const auto attach = [&root](std::string_view child) { return &root.Child(child).AddComponent<AudioSource>(); };
+    const auto& root =
+        Required(SceneObject::Find("SoundRoot"), "The object \"SoundRoot\"").Require<SoundRoot>();
+    const auto attach = [&root](std::string_view child) {
+        return &root.Child(child).AddComponent<AudioSource>();
+    };
     map = {{SoundLayer::UI, attach("UI")},
            {SoundLayer::BG, attach("BG")},
            {SoundLayer::Game, attach("Game")},
@@ -53,7 +56,8 @@ void SoundComponent::Play(const std::string& name, SoundLayer soundLayer, bool n
     LoadAsset(name, {this, arrived});
 }
 
-void SoundComponent::PlayClip(const std::string& name, const Clip& clip, SoundLayer soundLayer, bool needAnim) {
+void SoundComponent::PlayClip(const std::string& name, const Clip& clip, SoundLayer soundLayer,
+                              bool needAnim) {
     if (!clip) LogMissing(name);
     AudioSource& source = *Source(soundLayer);
 

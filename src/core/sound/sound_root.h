@@ -16,7 +16,8 @@ public:
     static Ref<SoundRoot> Instance() { return _instance; }
 
     // Without a video player or an image, `action` is called at once.
-    void PlayVideo(Ref<RawImage> rawImage, const std::string& fileName, Vector2 size, bool isLooping, Action action);
+    void PlayVideo(Ref<RawImage> rawImage, const std::string& fileName, Vector2 size, bool isLooping,
+                   Action action);
     void StopVideo();
     void ResetVideoSound();
 

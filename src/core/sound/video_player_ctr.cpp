@@ -18,9 +18,12 @@ constexpr int kShippedCopy = 1;
 
 std::string ShippedFolder() {
     switch (App().platform) {
-        case Platform::IPhone: return "file://" + App().dataPath + "/Raw/Video/";
-        case Platform::Android: return "jar:file://" + App().dataPath + "!/assets/Video/";
-        default: return "file://" + App().StreamingAssetsPath() + "/Video/";
+        case Platform::IPhone:
+            return "file://" + App().dataPath + "/Raw/Video/";
+        case Platform::Android:
+            return "jar:file://" + App().dataPath + "!/assets/Video/";
+        default:
+            return "file://" + App().StreamingAssetsPath() + "/Video/";
     }
 }
 
@@ -46,8 +49,8 @@ void VideoPlayerCtr::Play(Ref<RawImage> rawImage, const std::string& fileName, V
 void VideoPlayerCtr::SetUp(const std::string& fileName, Vector2 size, bool isLooping) {
     m_videoplayer->SetUrl(VideoPath(fileName));
     if (!_renderTexture) {
-        _renderTexture =
-            RenderTexture::Temporary({.width = TruncateToInt(size.x), .height = TruncateToInt(size.y), .depthBits = 24});
+        _renderTexture = RenderTexture::Temporary(
+            {.width = TruncateToInt(size.x), .height = TruncateToInt(size.y), .depthBits = 24});
     }
     if (const auto fitter = img->GetComponent<AspectFitter>()) fitter->SetRatio(size.x / size.y);
 
@@ -98,8 +101,8 @@ std::string VideoPlayerCtr::VideoPath(const std::string& fileName) const {
 
     const std::string downloaded = App().persistentDataPath + "/VideoAssets/" + fileName;
     const HotResources* hot = Provided<HotResources>();
-    const bool useDownloaded = KeyValues().GetInt("VideoName_" + fileName, kShippedCopy) != kShippedCopy && hot &&
-                               hot->IsHotMode() && Files::Exists(downloaded);
+    const bool useDownloaded = KeyValues().GetInt("VideoName_" + fileName, kShippedCopy) != kShippedCopy &&
+                               hot && hot->IsHotMode() && Files::Exists(downloaded);
     return useDownloaded ? downloaded : ShippedFolder() + fileName;
 }
 

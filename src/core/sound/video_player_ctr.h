@@ -16,7 +16,8 @@ class VideoPlayer;
 class VideoPlayerCtr final : public Component {
 public:
     // `action` is called once: at the end of the first pass, or at once when the video cannot be set up.
-    void Play(Ref<RawImage> rawImage, const std::string& fileName, Vector2 size, bool isLooping, Action action);
+    void Play(Ref<RawImage> rawImage, const std::string& fileName, Vector2 size, bool isLooping,
+              Action action);
     void Play();
     void Pause();
     // Hides the image and releases.

@@ -15,7 +15,8 @@ public:
     void SetCanvasAlpha(Ref<SceneObject> canvas, float alpha);
 
     Ref<SceneObject> BgPanel, UIPanel, StayPanel, GuideCanvas, NoticeCanvas, BlurCanvas, MaskCanvas;
-    Ref<Transform> TrBgPanel, TrUIPanel, TrStayPanel, TrGuideCanvas, TrNoticeCanvas, TrBlurCanvas, TrMaskCanvas;
+    Ref<Transform> TrBgPanel, TrUIPanel, TrStayPanel, TrGuideCanvas, TrNoticeCanvas, TrBlurCanvas,
+        TrMaskCanvas;
     // Switches the size watch on. Its first check always reports a change.
     bool startCheck = false;
 

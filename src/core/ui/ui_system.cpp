@@ -5,7 +5,8 @@
 namespace tarn {
 
 void UISystem::Tell(UI_Event_Type event, int instanceID) {
-    if (IScriptHost* script = GameMain::Instance()->ScriptHost()) script->OnUIEvent(static_cast<int>(event), instanceID);
+    if (IScriptHost* script = GameMain::Instance()->ScriptHost())
+        script->OnUIEvent(static_cast<int>(event), instanceID);
 }
 
 }  // namespace tarn
