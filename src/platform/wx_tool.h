@@ -30,7 +30,7 @@ std::string WX_ReadFile(const std::string& path);
 // The file is replaced in one step.
 void WX_WriteFile(const std::string& path, ByteView bytes);
 void WX_WriteFile(const std::string& path, std::string_view text);
-// 0 for a missing file.
+// 0 for a missing file; 2 GiB and more read as the largest int.
 int WX_GetFileSize(const std::string& path);
 void WX_CreateDir(const std::string& path);
 bool WX_Exists(const std::string& path);

@@ -27,6 +27,13 @@ std::string DecodeFormText(std::string_view text) {
     return PercentDecode(ReplaceAll(text, "+", " "));
 }
 
+// An iPhone calls the folder of the streaming assets "Raw".
+std::string InStreamingAssetsIfRaw(std::string path) {
+    const std::string raw = App().dataPath + "/Raw/";
+    if (App().platform != Platform::IPhone || !path.starts_with(raw)) return path;
+    return App().StreamingAssetsPath() + "/" + path.substr(raw.size());
+}
+
 }  // namespace
 
 std::string EncodeForm(const FormFields& fields) {
@@ -84,7 +91,7 @@ std::optional<std::string> LocalPathOf(std::string_view url) {
 
     url = url.substr(0, url.find('?'));
     if (url.starts_with('/')) return std::string(url);
-    if (url.starts_with(kFile)) return PercentDecode(url.substr(kFile.size()));
+    if (url.starts_with(kFile)) return InStreamingAssetsIfRaw(PercentDecode(url.substr(kFile.size())));
     if (const size_t assets = url.find(kAssets); url.starts_with(kArchive) && assets != url.npos) {
         return App().StreamingAssetsPath() + PercentDecode(url.substr(assets + kAssets.size()));
     }
