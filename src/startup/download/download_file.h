@@ -13,6 +13,8 @@ class WebRequest;
 
 namespace tarn::DownLoad {
 
+class DownloadFileHandler;
+
 template <class... Args>
 using Callback = ActionOf<Args...>;
 
@@ -38,8 +40,8 @@ protected:
     void OnDestroy() override { StopDownLoad(); }
 
 private:
-    Task Download(std::string downPath, std::string savePath, Callback<float, float> callback,
-                  Callback<std::string> callback_error);
+    Task Watch(std::shared_ptr<WebRequest> request, std::shared_ptr<DownloadFileHandler> handler,
+               Callback<float, float> callback, Callback<std::string> callback_error);
 
     static inline Ref<DownLoadFile> instance;
     std::map<std::string, std::shared_ptr<WebRequest>> downReqMap;

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "net/connection/connection.h"
+#include "net/link/link.h"
+
+namespace tarn {
+
+// The web platform's connection, over a secure WebSocket. Unlike over TCP, a failed attempt is only logged,
+// and the end of a send is announced as soon as it has begun.
+class TcpNetworkComponent_WSS final : public Connection, private LinkListener {
+public:
+    bool Connected() const override { return tcpClient && tcpClient->IsOpen(); }
+    void Connect(const std::string& ip, int port) override { InitTCPSocket(ip, port); }
+    void InitTCPSocket(const std::string& ip, int port);
+    void Close() override { tcpClient.reset(); }
+    void SendMsg(Bytes buffer) override;
+
+private:
+    void OnOpen() override { Raise(TFW::ON_Network_Connected); }
+    void OnData(Bytes bytes) override { RaiseReceived(std::move(bytes)); }
+    void OnWritten() override {}
+    void OnUnknownHost(const std::string& reason) override { OnRefused(reason); }
+    void OnRefused(const std::string& reason) override;
+    void OnClosedByPeer() override { Raise(TFW::ON_Network_Close); }
+    void OnBroken(const std::string& reason) override;
+
+    std::unique_ptr<Link> tcpClient;
+};
+
+}  // namespace tarn

@@ -1,0 +1,67 @@
+#include "net/http/http_post_component.h"
+
+#include "core/events/enumerator_component.h"
+#include "core/log/logger.h"
+#include "core/registry/game_main.h"
+#include "engine/web/web_request.h"
+#include "net/game_config.h"
+#include "startup/launch/launch.h"
+
+namespace tarn {
+namespace {
+
+bool IsTestServer() {
+    const auto launch = Launch::Instance();
+    return launch && launch->ServerType == Launch::EditorServerType::Test;
+}
+
+Task PostBytes(std::string url, Bytes buffer) {
+    const auto request = WebRequest::Post(url, buffer);
+    EventBus().Broadcast(TFW::Http_Post_Send);
+    request->Send();
+    co_await request;
+
+    if (request->Succeeded()) co_return EventBus().Broadcast(TFW::Http_Post_Reveive, request->TakeBody());
+    // Developers working without a server get their own frames back as the reply.
+    if (IsTestServer()) EventBus().Broadcast(TFW::Http_Post_Reveive, std::move(buffer));
+    Logger::Log("SendHttpPost=" + request->ErrorText());
+}
+
+Task PostForm(std::string url, FormFields pairs, ActionOf<std::string> callback,
+              std::shared_ptr<NetworkInbox> inbox) {
+    const auto request = WebRequest::PostForm(url, pairs);
+    EventBus().Broadcast(TFW::Http_Post_Send);
+    request->Send();
+    co_await request;
+
+    if (!request->Succeeded()) Logger::Log(request->ErrorText());
+    const std::string text = request->Text();
+    callback(text);
+    inbox->OnHttpReceive(HttpPostComponent::kFormReply, text);
+}
+
+}  // namespace
+
+void HttpPostComponent::Post(const std::string& url, const Bytes& buffer) {
+    RequireTFWComponent<IEnumeratorComponent>().StartIEnum(
+        PostBytes(GameConfig::Current().HttpUrl + url, buffer));
+}
+
+void HttpPostComponent::Post(const std::string& url, const FormFields& pairs,
+                             ActionOf<std::string> callback) {
+    RequireTFWComponent<IEnumeratorComponent>().StartIEnum(
+        PostForm(GameConfig::Current().HttpUrl + url, pairs, std::move(callback), inbox_));
+}
+
+Task HttpPostComponent::SendHttpRequest(int msgID, std::string url, ActionOf<int, Bytes> onSuccess,
+                                        ActionOf<int, std::string> onError) {
+    const auto request = WebRequest::Get(url)->Send();
+    co_await request;
+    if (request->Succeeded()) {
+        onSuccess(msgID, request->TakeBody());
+    } else {
+        onError(msgID, request->ErrorText());
+    }
+}
+
+}  // namespace tarn

@@ -1,0 +1,49 @@
+#include "net/network_members.h"
+
+#include "core/registry/game_main.h"
+#include "engine/base/application.h"
+#include "net/connection/tcp_network_component.h"
+#include "net/connection/wss_network_component.h"
+#include "net/framing/network_system.h"
+#include "net/http/http_post_component.h"
+#include "net/http/http_post_system.h"
+#include "script_host/script_main.h"
+
+namespace tarn {
+namespace {
+
+class ScriptInbox final : public NetworkInbox {
+public:
+    void OnEvent(int eventID) override { Script().OnEvent(eventID, {}); }
+    void OnNetworkReceive(int id, const Value& body) override { Script().OnNetworkReceive(id, body); }
+    void OnHttpReceive(int id, const Value& body) override { Script().OnHttpReceive(id, body); }
+
+private:
+    static ScriptMain& Script() { return RequireTFWComponent<ScriptMain>(); }
+};
+
+}  // namespace
+
+NetworkMembers::NetworkMembers() : NetworkMembers(std::make_shared<ScriptInbox>()) {}
+
+void NetworkMembers::AddNetworkSystem(TarnFramework& registry) {
+    registry.RegisterSystem<NetworkSystem>(std::make_shared<NetworkSystem>(inbox_));
+}
+
+void NetworkMembers::AddHttpPostSystem(TarnFramework& registry) {
+    registry.RegisterSystem<HttpPostSystem>(std::make_shared<HttpPostSystem>(inbox_));
+}
+
+void NetworkMembers::AddHttpComponent(TarnFramework& registry) {
+    registry.RegisterComponent<IHttpComponent>(std::make_shared<HttpPostComponent>(inbox_));
+}
+
+void NetworkMembers::AddNetworkComponent(TarnFramework& registry) {
+    if (App().platform == Platform::Web) {
+        registry.RegisterComponent<INetworkComponent>(std::make_shared<TcpNetworkComponent_WSS>());
+    } else {
+        registry.RegisterComponent<INetworkComponent>(std::make_shared<TcpNetworkComponent>());
+    }
+}
+
+}  // namespace tarn

@@ -1,0 +1,89 @@
+#include "startup/unzip/extraction.h"
+
+#include <climits>
+
+#include "engine/base/error.h"
+#include "engine/base/files.h"
+#include "engine/base/log.h"
+#include "startup/files/output_file.h"
+
+namespace tarn {
+
+Extraction::Extraction(std::string archive, std::string folder)
+    : zipFilePath(std::move(archive)),
+      unZipDir(std::move(folder)),
+      allFileCount(ZipReader(zipFilePath).Count()) {}
+
+std::optional<size_t> Extraction::Claim() {
+    if (isError) return std::nullopt;
+    const size_t index = loadfileCount++;
+    return index < allFileCount ? std::optional(index) : std::nullopt;
+}
+
+int Extraction::Progress() const {
+    return allFileCount == 0 ? 10000 : static_cast<int>(loadendCount * 10000 / allFileCount);
+}
+
+void Extraction::Report(const std::string& error) {
+    Log::Error(error);
+    const std::lock_guard lock(mutex_);
+    errorInfo = error;
+}
+
+std::string Extraction::ErrorInfo() const {
+    const std::lock_guard lock(mutex_);
+    return errorInfo;
+}
+
+bool Extractor::ReadBatch(size_t limit) {
+    try {
+        for (size_t cached = 0; cached <= limit;) {
+            const auto index = metOversizedEntry_ ? std::nullopt : run_.Claim();
+            if (!index) return false;
+            cached += Read(*index);
+        }
+        return true;
+    } catch (const std::exception& failure) {
+        run_.Stop();
+        run_.Report(failure.what());
+        return false;
+    }
+}
+
+size_t Extractor::Read(size_t index) {
+    if (!reader_) reader_.emplace(run_.zipFilePath);
+    const ZipEntry entry = reader_->Entry(index);
+    if (entry.isLink) throw Error("{}: {} is a link", run_.zipFilePath, entry.name);
+    const bool isTargetItself = entry.name == "./";
+    const auto path = isTargetItself ? Files::Path(run_.unZipDir) : Files::Inside(run_.unZipDir, entry.name);
+    std::filesystem::create_directories(entry.IsFolder() ? path : path.parent_path());
+
+    if (entry.IsFolder()) {
+        run_.CountFinished();
+        return 0;
+    }
+    if (entry.size > INT_MAX) {
+        metOversizedEntry_ = true;
+        run_.Report(fmt::format("加载数据大小超过{}", INT_MAX));
+        return 0;
+    }
+    cache_.push_back({path, reader_->Read(index)});
+    return cache_.back().data.size();
+}
+
+bool Extractor::WriteNext() {
+    if (cache_.empty()) return false;
+    const CacheFile& file = cache_.front();
+    try {
+        OutputFile(file.filePath, OutputFile::Mode::Overwrite).Write(file.data);
+        run_.CountFinished();
+    } catch (const std::exception& failure) {
+        run_.Stop();
+        run_.Report(failure.what());
+        Log::Error("error file name : {}", file.filePath);
+    }
+    cache_.pop_front();
+    return true;
+}
+
+}  // namespace tarn
