@@ -1,9 +1,11 @@
 #include "world/types.h"
 
-#include "engine/reflect/describe.h"
+#include "world/ocean/types.h"
 
 namespace tarn {
 
-void DescribeWorldTypes(TypeRegistry&) {}
+void DescribeWorldTypes(TypeRegistry& types) {
+    DescribeOceanTypes(types);
+}
 
 }  // namespace tarn

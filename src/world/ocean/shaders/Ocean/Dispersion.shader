@@ -1,0 +1,10 @@
+// Moves every wave's phase on; in deep water longer waves are faster.
+@include Shaders/Include/waves
+
+uniform sampler2D _Phase;
+uniform float _DeltaTime;
+
+void main() {
+    float frequency = sqrt(GRAVITY * length(WaveNumber(Texel())));
+    oColor = vec4(mod(texelFetch(_Phase, Texel(), 0).r + frequency * _DeltaTime, 2.0 * PI));
+}

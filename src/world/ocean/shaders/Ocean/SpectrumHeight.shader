@@ -1,0 +1,6 @@
+// The spectrum of the height.
+@include Shaders/Include/waves
+
+uniform sampler2D _Initial, _Phase;
+
+void main() { oColor = vec4(HeightSpectrum(_Initial, _Phase), 0.0, 0.0); }
