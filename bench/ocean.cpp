@@ -56,7 +56,8 @@ const Comparison kGpuOcean("gpu-ocean", 2, [] {
     ping.SetFilter(TextureFilter::Nearest);
     pong.SetFilter(TextureFilter::Nearest);
     return TimeRatio(ours, [&] {
-        for (int pass = 0; pass < passes; ++pass) Graphics::Copy(pass % 2 ? ping : pong, pass % 2 ? pong : ping);
+        for (int pass = 0; pass < passes; ++pass)
+            Graphics::Copy(pass % 2 ? ping : pong, pass % 2 ? pong : ping);
         Graphics::Finish();
     });
 });

@@ -23,7 +23,9 @@ public:
     }
 
     // Clockwise.
-    void AddQuad(int a, int b, int c, int d) { indices_ += fmt::format(",{},{},{},{},{},{}", a, b, c, a, c, d); }
+    void AddQuad(int a, int b, int c, int d) {
+        indices_ += fmt::format(",{},{},{},{},{},{}", a, b, c, a, c, d);
+    }
 
     // A tower with flat sides that narrows from one radius to another: a tree, a wall, a roof.
     void AddTower(vec3 foot, int sides, float turn, vec2 radii, float height, vec3 color) {
@@ -40,8 +42,8 @@ public:
 
     void Save(const char* path) const {
         std::ofstream file(path);
-        file << fmt::format(R"({{"type":"Mesh","vertices":[{}],"colors":[{}],"indices":[{}]}})", vertices_.substr(1),
-                            colors_.substr(1), indices_.substr(1));
+        file << fmt::format(R"({{"type":"Mesh","vertices":[{}],"colors":[{}],"indices":[{}]}})",
+                            vertices_.substr(1), colors_.substr(1), indices_.substr(1));
         if (!file.flush()) throw std::runtime_error(fmt::format("{} could not be written", path));
     }
 
@@ -51,7 +53,9 @@ private:
 };
 
 float Steepness(const Terrain& terrain, vec2 place) {
-    const auto rise = [&](vec2 step) { return terrain.HeightAt(place + step) - terrain.HeightAt(place - step); };
+    const auto rise = [&](vec2 step) {
+        return terrain.HeightAt(place + step) - terrain.HeightAt(place - step);
+    };
     return glm::length(vec2(rise({1, 0}), rise({0, 1}))) / 2;
 }
 
@@ -64,7 +68,9 @@ vec3 GroundColor(const Terrain& terrain, vec2 place) {
 
 // A grid of the ground, no higher than `ceiling`, without the cells that lie on the floor.
 void AddGround(MeshWriter& mesh, const Terrain& terrain, int cells, float ceiling) {
-    const auto placeOf = [cells](glm::ivec2 node) { return (vec2(node) * (2.0f / cells) - 1.0f) * Terrain::kReach; };
+    const auto placeOf = [cells](glm::ivec2 node) {
+        return (vec2(node) * (2.0f / cells) - 1.0f) * Terrain::kReach;
+    };
     std::vector<int> made((cells + 1) * (cells + 1), -1);
     const auto vertexAt = [&](glm::ivec2 node) {
         int& index = made[node.x + node.y * (cells + 1)];
@@ -79,7 +85,8 @@ void AddGround(MeshWriter& mesh, const Terrain& terrain, int cells, float ceilin
             float top = Terrain::kFloor;
             for (const glm::ivec2& corner : corners) top = std::max(top, terrain.HeightAt(placeOf(corner)));
             if (top == Terrain::kFloor) continue;
-            mesh.AddQuad(vertexAt(corners[0]), vertexAt(corners[1]), vertexAt(corners[2]), vertexAt(corners[3]));
+            mesh.AddQuad(vertexAt(corners[0]), vertexAt(corners[1]), vertexAt(corners[2]),
+                         vertexAt(corners[3]));
         }
     }
 }
@@ -102,7 +109,8 @@ void AddLandmarks(MeshWriter& mesh, const Terrain& terrain) {
     for (const vec2& lighthouse : terrain.lighthouses) {
         for (int band = 0; band < 5; ++band) {
             const vec2 radii = band < 4 ? 1.5f - vec2(band, band + 1) * 0.15f : vec2(1.4f, 0);
-            mesh.AddTower(onGround(lighthouse) + vec3(0, band * 2, 0), 8, 0, radii, 2, band % 2 ? kWall : kRoof);
+            mesh.AddTower(onGround(lighthouse) + vec3(0, band * 2, 0), 8, 0, radii, 2,
+                          band % 2 ? kWall : kRoof);
         }
     }
     for (int attempt = 0; attempt < 1400; ++attempt) {

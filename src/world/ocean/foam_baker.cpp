@@ -59,7 +59,8 @@ float FoamBaker::CalHeightByRay(Vector3 origin) const {
 
 void FoamBaker::GenHeightMapByRayOriginPoint(const OceanPatchInfo& area) {
     const RenderTextureSpec spec = BakedSpec();
-    FoamTerrianHeightTex = std::make_shared<PixelTexture>(spec.width, spec.height, TextureFormat::Rgba8, true);
+    FoamTerrianHeightTex =
+        std::make_shared<PixelTexture>(spec.width, spec.height, TextureFormat::Rgba8, true);
     const Vector2 cell = area.OceanPatchSize / FoamTerrianHeightTex->Size();
     for (int i = 0; i < spec.width; ++i) {
         for (int j = 0; j < spec.height; ++j) {
@@ -82,11 +83,13 @@ void FoamBaker::GenFoamHeightTex() {
 void FoamBaker::GenGradTexByHeightMap() {
     // The height map clamps, so the differences are 0 in the last column and row.
     const PixelTexture& heights = Required(FoamTerrianHeightTex, "OceanRenderer.FoamTerrianHeightTex");
-    FoamTerrianGradTex = std::make_shared<PixelTexture>(heights.Width(), heights.Height(), TextureFormat::RgbaFloat);
+    FoamTerrianGradTex =
+        std::make_shared<PixelTexture>(heights.Width(), heights.Height(), TextureFormat::RgbaFloat);
     for (int j = 0; j < heights.Height(); ++j) {
         for (int i = 0; i < heights.Width(); ++i) {
             const float here = heights.Pixel(i, j).r;
-            FoamTerrianGradTex->SetPixel(i, j, {heights.Pixel(i + 1, j).r - here, 0, heights.Pixel(i, j + 1).r - here});
+            FoamTerrianGradTex->SetPixel(
+                i, j, {heights.Pixel(i + 1, j).r - here, 0, heights.Pixel(i, j + 1).r - here});
         }
     }
     SaveTexture2DToPNG(*FoamTerrianGradTex, tex_folder_path, "GradTex");
@@ -104,7 +107,8 @@ void FoamBaker::GenNormalTexWithGradTexAndLutTex() {
 }
 
 RenderTextureSpec FoamBaker::BakedSpec() const {
-    const RenderTextureSpec spec{TruncateToInt(FoamTexesSize.x), TruncateToInt(FoamTexesSize.y), TextureFormat::RgbaFloat};
+    const RenderTextureSpec spec{TruncateToInt(FoamTexesSize.x), TruncateToInt(FoamTexesSize.y),
+                                 TextureFormat::RgbaFloat};
     if (spec.width < 1 || spec.height < 1) throw Error("OceanRenderer.FoamTexesSize must be above 0");
     return spec;
 }
@@ -119,11 +123,13 @@ std::shared_ptr<RenderTexture> FoamBaker::Bake(Material& material) const {
     return texture;
 }
 
-void FoamBaker::SaveRenderTextureToPng(RenderTexture& texture, const std::filesystem::path& folder, const std::string& name) {
+void FoamBaker::SaveRenderTextureToPng(RenderTexture& texture, const std::filesystem::path& folder,
+                                       const std::string& name) {
     SaveTexture2DToPNG(*texture.ReadPixels(), folder, name);
 }
 
-void FoamBaker::SaveTexture2DToPNG(const PixelTexture& texture, const std::filesystem::path& folder, const std::string& name) {
+void FoamBaker::SaveTexture2DToPNG(const PixelTexture& texture, const std::filesystem::path& folder,
+                                   const std::string& name) {
     try {
         Files::Save(folder / (name + ".png"), texture.EncodePng());
     } catch (const std::exception& error) {

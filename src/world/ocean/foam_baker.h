@@ -3,9 +3,9 @@
 #include <filesystem>
 #include <memory>
 
+#include "engine/render/material.h"
 #include "engine/render/pixel_texture.h"
 #include "engine/render/render_texture.h"
-#include "engine/render/material.h"
 
 namespace tarn {
 
@@ -35,8 +35,10 @@ public:
     float CalHeightByRay(Vector3 origin) const;
 
     // A file that cannot be written is a warning: the game never reads these back.
-    static void SaveRenderTextureToPng(RenderTexture& texture, const std::filesystem::path& folder, const std::string& name);
-    static void SaveTexture2DToPNG(const PixelTexture& texture, const std::filesystem::path& folder, const std::string& name);
+    static void SaveRenderTextureToPng(RenderTexture& texture, const std::filesystem::path& folder,
+                                       const std::string& name);
+    static void SaveTexture2DToPNG(const PixelTexture& texture, const std::filesystem::path& folder,
+                                   const std::string& name);
 
     float B = 1;      // skews the phase
     float Amp = 1;    // of the surf

@@ -60,7 +60,8 @@ int FourierCPU::Transform(int startIdx, FourierBuffer<T>& data) const {
         for (size_t y = 0; y < size; ++y, write += size) {
             if (pass < m_passes) {
                 const T* line = read + y * size;
-                for (size_t x = 0; x < size; ++x) write[x] = FFT(entries[x].w, line[entries[x].first], line[entries[x].second]);
+                for (size_t x = 0; x < size; ++x)
+                    write[x] = FFT(entries[x].w, line[entries[x].first], line[entries[x].second]);
             } else {
                 const T *first = read + entries[y].first * size, *second = read + entries[y].second * size;
                 for (size_t x = 0; x < size; ++x) write[x] = FFT(entries[y].w, first[x], second[x]);

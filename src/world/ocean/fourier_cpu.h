@@ -22,7 +22,9 @@ public:
     int BitReverse(int i) const;
 
     // a + w b
-    static Vector2 FFT(Vector2 w, Vector2 a, Vector2 b) { return a + w.x * b + Vector2(-w.y, w.y) * Vector2(b.y, b.x); }
+    static Vector2 FFT(Vector2 w, Vector2 a, Vector2 b) {
+        return a + w.x * b + Vector2(-w.y, w.y) * Vector2(b.y, b.x);
+    }
     static Vector4 FFT(Vector2 w, Vector4 a, Vector4 b) {
         return a + w.x * b + Vector4(-w.y, w.y, -w.y, w.y) * Vector4(b.y, b.x, b.w, b.z);
     }

@@ -7,7 +7,8 @@ void GrabSrceen::AddRenderPasses(PipelineRenderer& renderer, const RenderingData
     renderer.EnqueuePass(pass_);
 }
 
-void GrabSrceen::CustomRenderPass::Configure(CommandBuffer& commands, const RenderTextureSpec& cameraTexture) {
+void GrabSrceen::CustomRenderPass::Configure(CommandBuffer& commands,
+                                             const RenderTextureSpec& cameraTexture) {
     m_screen_color = commands.Temporary("ScreenColor", cameraTexture, TextureFilter::Bilinear);
 }
 

@@ -38,13 +38,16 @@ void MulFoamGen::GenMeshes() {
     foams.clear();
     for (int i = 0; i < FoamSize; ++i) {
         const auto material = std::make_shared<Material>(RenderShader);
-        material->SetTexture("_FoamTex", At(Tex, Random::Range(0, static_cast<int>(Tex.size())), "MulFoamGen.Tex"));
+        material->SetTexture("_FoamTex",
+                             At(Tex, Random::Range(0, static_cast<int>(Tex.size())), "MulFoamGen.Tex"));
         const float x = Random::Range(PosRange_X.x, PosRange_X.y);
         const float z = Random::Range(PosRange_Y.x, PosRange_Y.y);
-        const Renderer& sprite = CreateWaterTile(fmt::format("Foam {}", i), PrimitiveMesh(Primitive::Plane), material,
-                                                 GetTransform().Position() + Vector3(x, 0, z), GetTransform());
+        const Renderer& sprite =
+            CreateWaterTile(fmt::format("Foam {}", i), PrimitiveMesh(Primitive::Plane), material,
+                            GetTransform().Position() + Vector3(x, 0, z), GetTransform());
 
-        foams.push_back({.Obj = sprite.Owner(), .Delay_Time = (Gap.y - Gap.x) * i / FoamSize, .Duration = Duration});
+        foams.push_back(
+            {.Obj = sprite.Owner(), .Delay_Time = (Gap.y - Gap.x) * i / FoamSize, .Duration = Duration});
         foams.back().Init();
     }
 }

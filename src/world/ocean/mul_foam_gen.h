@@ -29,8 +29,8 @@ public:
 
     void GenMeshes();
 
-    int FoamSize = 1;    // how many
-    float Duration = 3;  // of a cycle
+    int FoamSize = 1;                            // how many
+    float Duration = 3;                          // of a cycle
     Vector2 PosRange_X{1, 3}, PosRange_Y{1, 3};  // the least and the most offset along x, and along z
     Vector2 Gap{-5, 5};                          // the starts are spread over its span
     std::shared_ptr<Shader> RenderShader;

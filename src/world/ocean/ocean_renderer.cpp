@@ -26,7 +26,8 @@ void OceanRenderer::OnFrame() {
 }
 
 OceanPatchInfo OceanRenderer::CalOceanPathInfo() const {
-    return {patch_offset + GetTransform().Position(), unitWidth * static_cast<float>(resolution) * tile_patch};
+    return {patch_offset + GetTransform().Position(),
+            unitWidth * static_cast<float>(resolution) * tile_patch};
 }
 
 void OceanRenderer::SetParams() {
@@ -63,8 +64,9 @@ void OceanRenderer::GenTileOceanPatch() {
             material->SetVector("_TilePathInfo", {x, y, tile, tile});
             SetMatProperties(*material);
 
-            MeshRenderer& patch = CreateWaterTile(fmt::format("ocean patch {}", m_ocean_patches.size()), mesh, material,
-                                                  Vector3(x, 0, y) * spacing + patch_offset, GetTransform());
+            MeshRenderer& patch =
+                CreateWaterTile(fmt::format("ocean patch {}", m_ocean_patches.size()), mesh, material,
+                                Vector3(x, 0, y) * spacing + patch_offset, GetTransform());
             patch.boundsPadding = length / 16;  // more than any wave that the field can hold
             m_ocean_patches.push_back(patch.Owner());
         }

@@ -37,7 +37,8 @@ void Ocean::OnFrame() {
     mesh.normals = field_->m_normals;
 
     field_->done = false;
-    Service<WorkerPool>().Run([field = field_, time = static_cast<float>(Time::UnscaledNow())] { field->RunThreaded(time); });
+    Service<WorkerPool>().Run(
+        [field = field_, time = static_cast<float>(Time::UnscaledNow())] { field->RunThreaded(time); });
 }
 
 void Ocean::CreateGrid() {
@@ -46,8 +47,11 @@ void Ocean::CreateGrid() {
     for (int i = 0; i < m_numGridsX; ++i) {
         for (int j = 0; j < m_numGridsZ; ++j) {
             const int index = i + m_numGridsX * j;
-            const Vector3 position = (Vector3(i, 0, j) - middle) * m_length * m_GridSize + Vector3(m_offset, 0);
-            m_oceanGrid[index] = CreateWaterTile(fmt::format("Ocean grid {}", index), m_mesh, m_mat, position, GetTransform()).Owner();
+            const Vector3 position =
+                (Vector3(i, 0, j) - middle) * m_length * m_GridSize + Vector3(m_offset, 0);
+            m_oceanGrid[index] =
+                CreateWaterTile(fmt::format("Ocean grid {}", index), m_mesh, m_mat, position, GetTransform())
+                    .Owner();
         }
     }
 }
@@ -72,7 +76,8 @@ std::shared_ptr<Mesh> Ocean::MakeMesh(int size) const {
 void Ocean::CreateFresnelLookUp() {
     constexpr int kWidth = 512;
     const auto lookUp = std::make_shared<PixelTexture>(kWidth, 1, TextureFormat::Alpha8);
-    for (int i = 0; i < kWidth; ++i) lookUp->SetPixel(i, 0, Colors::kWhite * Reflectance(i / (kWidth - 1.0f)));
+    for (int i = 0; i < kWidth; ++i)
+        lookUp->SetPixel(i, 0, Colors::kWhite * Reflectance(i / (kWidth - 1.0f)));
     Required(m_mat, "Ocean.m_mat").SetTexture("_FresnelLookUp", lookUp);
 }
 

@@ -49,7 +49,8 @@ float WaveField::PhillipsSpectrum(int n, int m) const {
     const float longest = glm::dot(m_windSpeed, m_windSpeed) / GRAVITY, shortest = 0.001f * longest;
     // An even power, so waves that run against the wind keep their energy.
     const float alongWind = std::pow(glm::dot(Normalized(k), Normalized(m_windSpeed)), 6.0f);
-    return m_waveAmp * std::exp(-1 / (k2 * longest * longest)) / (k2 * k2) * alongWind * std::exp(-k2 * shortest * shortest);
+    return m_waveAmp * std::exp(-1 / (k2 * longest * longest)) / (k2 * k2) * alongWind *
+           std::exp(-k2 * shortest * shortest);
 }
 
 Vector2 WaveField::GaussianRandomVariable() {
@@ -93,8 +94,10 @@ void WaveField::EvaluateWavesFFT(float t) {
             // Wave numbers begin at -N / 2, which flips the sign of every other value.
             const float sign = (n % N + m % N) % 2 == 0 ? 1 : -1;
             const int source = n % N + m % N * N, vertex = n + m * (N + 1);
-            const Vector4 shift = m_displacementBuffer[row][source] * sign, slope = m_slopeBuffer[row][source] * sign;
-            m_vertices[vertex] = m_position[vertex] + Vector3(-shift.x, m_heightBuffer[row][source].x * sign, -shift.z);
+            const Vector4 shift = m_displacementBuffer[row][source] * sign,
+                          slope = m_slopeBuffer[row][source] * sign;
+            m_vertices[vertex] =
+                m_position[vertex] + Vector3(-shift.x, m_heightBuffer[row][source].x * sign, -shift.z);
             m_normals[vertex] = Normalized(Vector3(-slope.x, 1, -slope.z));
         }
     }

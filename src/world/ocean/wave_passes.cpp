@@ -47,11 +47,13 @@ void WavePasses::CreateTextures() {
                           &heightTexture, &displacementTexture, &normalTexture, &whiteTexture}) {
         *texture = std::make_shared<RenderTexture>(RenderTextureSpec{size_, size_, TextureFormat::RgbaFloat});
     }
-    for (const auto& map : {heightTexture, displacementTexture, normalTexture}) map->SetWrap(TextureWrap::Repeat);
+    for (const auto& map : {heightTexture, displacementTexture, normalTexture})
+        map->SetWrap(TextureWrap::Repeat);
 }
 
 void WavePasses::SetConstants(const WaveSettings& settings) {
-    for (Material* material : {&initialMat, &dispersionMat, &spectrumMat, &heightMat, &normalMat, &whiteMat}) {
+    for (Material* material :
+         {&initialMat, &dispersionMat, &spectrumMat, &heightMat, &normalMat, &whiteMat}) {
         material->SetInt("_Resolution", size_);
         material->SetFloat("_Length", settings.length);
     }
@@ -109,8 +111,13 @@ void WavePasses::Transform(RenderTexture& output) {
         fftMat.SetKeyword("_HORIZONTAL", pass < steps);
         fftMat.SetKeyword("_VERTICAL", pass >= steps);
         fftMat.SetInt("_SubTransformSize", 2 << pass % steps);
-        fftMat.SetTexture("_Input", pass == 0 ? spectrumTexture : isOdd ? pingTransformTexture : pongTransformTexture);
-        Graphics::FullScreenPass(isLast ? output : isOdd ? *pongTransformTexture : *pingTransformTexture, fftMat);
+        fftMat.SetTexture("_Input", pass == 0 ? spectrumTexture
+                                    : isOdd   ? pingTransformTexture
+                                              : pongTransformTexture);
+        Graphics::FullScreenPass(isLast  ? output
+                                 : isOdd ? *pongTransformTexture
+                                         : *pingTransformTexture,
+                                 fftMat);
     }
 }
 
@@ -118,7 +125,8 @@ void WavePasses::Refresh(const WaveSettings& settings) {
     dispersionMat.SetFloat("_Length", settings.length);
     spectrumMat.SetFloat("_Length", settings.length);
     spectrumMat.SetFloat("_Choppiness", settings.choppiness);
-    if (settings.length == oldLength && settings.wind == oldWind && settings.amplitude == oldAmplitude) return;
+    if (settings.length == oldLength && settings.wind == oldWind && settings.amplitude == oldAmplitude)
+        return;
     SetInitialSpectrum(settings);
     RenderInitial();
 }

@@ -30,14 +30,16 @@ public:
     void RenderInitial();
     // Moves the phases on and draws the four maps.
     void Advance(float seconds);
-    // Takes over what may change while it runs. Another length, wind or amplitude redraws the initial spectrum.
+    // Takes over what may change while it runs. Another length, wind or amplitude redraws the initial
+    // spectrum.
     void Refresh(const WaveSettings& settings);
     // The unscaled inverse transform of `spectrumTexture`, whose texels hold two complex numbers each.
     void Transform(RenderTexture& output);
 
     Material initialMat, spectrumMat, heightMat, fftMat, dispersionMat, normalMat, whiteMat;
     std::shared_ptr<RenderTexture> initialTexture, pingPhaseTexture, pongPhaseTexture, pingTransformTexture,
-        pongTransformTexture, spectrumTexture, heightTexture, displacementTexture, normalTexture, whiteTexture;
+        pongTransformTexture, spectrumTexture, heightTexture, displacementTexture, normalTexture,
+        whiteTexture;
 
 private:
     void CreateTextures();

@@ -62,8 +62,9 @@ TEST_F(FoamTest, NoPicturesIsAnErrorNamingTheField) {
 }
 
 TEST_F(FoamTest, GrabHoldsTheOpaquePictureForTransparentThings) {
-    BuiltinResources::Add("Settings/RenderPipeline.asset.json",
-                          R"({"type": "RenderPipeline", "renderers": [{"features": [{"type": "GrabSrceen"}]}]})");
+    BuiltinResources::Add(
+        "Settings/RenderPipeline.asset.json",
+        R"({"type": "RenderPipeline", "renderers": [{"features": [{"type": "GrabSrceen"}]}]})");
     BuiltinResources::Add("Lens.shader", R"(
 @queue transparent
 uniform sampler2D _RefractionTex;
@@ -74,7 +75,8 @@ void main() { oColor = texture(_RefractionTex, gl_FragCoord.xy / uTargetSize).gb
     AddCamera();
     Build(R"({"name": "Rock", "components": {"MeshRenderer":
         {"mesh": "Meshes/Quad", "material": {"shader": "Shaders/Engine/Unlit", "color": "#ff0000"}}}})");
-    Build(R"({"name": "Water", "components": {"MeshRenderer": {"mesh": "Meshes/Cube", "material": {"shader": "Lens"}}}})");
+    Build(
+        R"({"name": "Water", "components": {"MeshRenderer": {"mesh": "Meshes/Cube", "material": {"shader": "Lens"}}}})");
 
     std::set<int> textures;
     for (int frame = 0; frame < 6; ++frame, Step()) {

@@ -82,7 +82,8 @@ TEST_F(FourierTest, ShaderChainAgreesWithFftw) {
     for (const int resolution : {4, 32}) {
         WavePasses passes(WithWaveShaders({.resolution = resolution}));
         const auto spectrum = RandomValues<Vector4>(passes.Size());
-        passes.spectrumTexture->Write({reinterpret_cast<const std::uint8_t*>(spectrum.data()), spectrum.size() * sizeof(Vector4)});
+        passes.spectrumTexture->Write(
+            {reinterpret_cast<const std::uint8_t*>(spectrum.data()), spectrum.size() * sizeof(Vector4)});
         passes.Transform(*passes.heightTexture);
         for (const int pair : {0, 1}) {
             const Field ours = Pair(Read(*passes.heightTexture), pair);

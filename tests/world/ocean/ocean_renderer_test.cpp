@@ -27,7 +27,9 @@ protected:
     }
     ~OceanRendererTest() override { std::filesystem::current_path(startFolder); }
 
-    Material& PatchMaterial(int index) { return *ocean->m_ocean_patches.at(index)->Require<MeshRenderer>().SharedMaterial(); }
+    Material& PatchMaterial(int index) {
+        return *ocean->m_ocean_patches.at(index)->Require<MeshRenderer>().SharedMaterial();
+    }
     Color InitialTexel() { return ocean->waves->initialTexture->ReadPixels()->Pixel(1, 1); }
 
     const std::filesystem::path startFolder = std::filesystem::current_path();

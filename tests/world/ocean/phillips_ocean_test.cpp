@@ -42,7 +42,8 @@ TEST_F(CpuOceanThreadsTest, WavesKeepArrivingAndTilesJoinAtARoundedSize) {
     const MeshData& mesh = ocean.m_mesh->Data();
     ASSERT_EQ(mesh.vertices.size(), 17u * 17);
     for (int i = 0; i <= 16; ++i) {
-        EXPECT_LT(glm::distance(mesh.vertices[i * 17] + Vector3(64, 0, 0), mesh.vertices[i * 17 + 16]), 1e-4f);
+        EXPECT_LT(glm::distance(mesh.vertices[i * 17] + Vector3(64, 0, 0), mesh.vertices[i * 17 + 16]),
+                  1e-4f);
         EXPECT_LT(glm::distance(mesh.vertices[i] + Vector3(0, 0, 64), mesh.vertices[i + 16 * 17]), 1e-4f);
         EXPECT_EQ(mesh.normals[i], mesh.normals[i + 16 * 17]);
     }
