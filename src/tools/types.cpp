@@ -1,9 +1,11 @@
 #include "tools/types.h"
 
-#include "engine/reflect/describe.h"
+#include "tools/demos/reuse_grid_demo_types.h"
 
 namespace tarn {
 
-void DescribeToolTypes(TypeRegistry&) {}
+void DescribeToolTypes(TypeRegistry& types) {
+    DescribeReuseGridDemoTypes(types);
+}
 
 }  // namespace tarn

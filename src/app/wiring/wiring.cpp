@@ -1,7 +1,11 @@
 #include "app/wiring/wiring.h"
 
+#include "app/wiring/gesture_probes.h"
+
 namespace tarn {
 
-void WireFolders() {}
+void WireFolders() {
+    ProvideGestureProbes();
+}
 
 }  // namespace tarn

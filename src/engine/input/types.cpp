@@ -23,6 +23,7 @@ void DescribeInputTypes(TypeRegistry& types) {
             "WasKeyPressed", [](std::string name) { return Input::WasPressed(KeyNamed(name)); }, kBound);
 
     types.DescribeStatic("Clipboard").StaticProperty("text", &Clipboard::Get, &Clipboard::Set, kBound);
+    DescribeGestureTypes(types);
 }
 
 }  // namespace tarn

@@ -1,6 +1,8 @@
 #include "engine/ui/types.h"
 
+#include "engine/ui/layout/types.h"
 #include "engine/ui/toolkit_types.h"
+#include "engine/ui/widgets/types.h"
 
 namespace tarn {
 
@@ -10,6 +12,8 @@ void DescribeUiToolkitTypes(TypeRegistry& types) {
     DescribeGraphicTypes(types);
     DescribeTextTypes(types);
     DescribeControlTypes(types);
+    DescribeLayoutTypes(types);
+    DescribeToolkitWidgetTypes(types);
 }
 
 }  // namespace tarn

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace tarn {
+
+// Lets gestures see the UI and the world's colliders.
+void ProvideGestureProbes();
+
+}  // namespace tarn

@@ -1,0 +1,32 @@
+#include "ui/lists/cell_list.h"
+
+#include "engine/base/log.h"
+
+namespace tarn::ReuseContent {
+
+std::vector<std::shared_ptr<Item>> CellList::Items() const {
+    std::vector<std::shared_ptr<Item>> items;
+    for (const Cell& cell : cells_.All()) items.push_back(cell.item);
+    return items;
+}
+
+bool CellList::Check(const GridGeometry& geometry) const {
+    if (geometry.IsValid()) return true;
+    Log::Error("{}: no layout for a pitch of {} x {}; it must be at least 1, and the view must hold one cell",
+               Path(), geometry.pitch.x, geometry.pitch.y);
+    return false;
+}
+
+Cell CellList::CreatNewItem() {
+    const Cell cell = cells_.Add(Required(itemObject, "itemObject"), GetTransform());
+    cell.transform->Owner().SetActive(true);
+    cell.transform->SetLocalPosition(GetPitch().At(-1, 1));
+    cell.transform->GetLayoutRect().SetSizeDelta(cellSize);
+    return cell;
+}
+
+void CellList::Show(const std::vector<Cell>& cells) {
+    ShowCells(*this, cells, [this](std::shared_ptr<Item> item) { CallAction(std::move(item)); });
+}
+
+}  // namespace tarn::ReuseContent

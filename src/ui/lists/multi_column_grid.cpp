@@ -1,0 +1,67 @@
+#include "ui/lists/multi_column_grid.h"
+
+namespace tarn::ReuseContent {
+
+void MultiColumnGrid::RefrashItemGrid() {
+    CalValue();
+    const std::vector<Cell> first(cells_.All().begin(), cells_.All().begin() + itemRendererCount);
+    for (int i = 0; i < itemRendererCount; ++i) first[i].Assign(i, PositionOf(i));
+    Show(first);
+}
+
+void MultiColumnGrid::InsertItem(int _itemCount, int insertIndex) {
+    itemCount = _itemCount;
+    CalValue();
+    if (!IsLaidOut()) return;
+    const Window window = CurrentWindow();
+    Fill({std::max(window.first, insertIndex), window.end});
+    Show(cells_.From(std::max(insertIndex, 0)));
+}
+
+void MultiColumnGrid::DeleteItem(int _itemCount, int deleteIndex) {
+    itemCount = _itemCount;
+    CalValue();
+    DropFrom(deleteIndex, GetPitch().At(2, -1));
+}
+
+void MultiColumnGrid::ToIndex(int index) {
+    if (!IsLaidOut()) return;
+    const int lastRow = LinesFor(itemCount, rowMaxCount) - CellsWithin(View().Size().y, GetItemSizeY());
+    GlideToRow(Clamp(index / rowMaxCount, 0, lastRow));
+}
+
+int MultiColumnGrid::FitContent(const GridGeometry& geometry) {
+    mRTF().SetSizeDelta({0, geometry.ContentSize(itemCount).y});
+    return geometry.CellsFor(itemCount);
+}
+
+Vector3 MultiColumnGrid::PositionOf(int entry) const {
+    return GetPitch().At(entry % rowMaxCount, entry / rowMaxCount);
+}
+
+void MultiColumnGrid::CalValue() {
+    itemRendererCount = 0;
+    if (!HasContent() || itemCount <= 0) return;
+
+    const GridGeometry geometry = GridGeometry::Fit(true, GetPitch(), View().Size());
+    rowMaxCount = geometry.perLine;
+    if (!Check(geometry)) return;
+
+    const int needed = FitContent(geometry);
+    for (; instanceCount < needed; ++instanceCount) CreatNewItem();
+    itemRendererCount = needed;
+}
+
+void AdaptiveReuseContentItemGrid::FlushItem(int index) {
+    if (index == 0) return;
+    std::vector<Cell> showing = cells_.All();
+    std::erase_if(showing, [index](const Cell& cell) { return cell.Index() != index; });
+    Show(showing);
+}
+
+void AdaptiveReuseContentItemGrid::OnStart() {
+    instanceCount = 0;
+    RefrashItemGrid();
+}
+
+}  // namespace tarn::ReuseContent

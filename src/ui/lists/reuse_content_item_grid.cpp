@@ -1,0 +1,45 @@
+#include "ui/lists/reuse_content_item_grid.h"
+
+#include "engine/ui/widgets/scroll_view.h"
+
+namespace tarn::ReuseContent {
+
+void ReuseContentItemGrid::Init() {
+    initialised_ = true;
+    scrollRect = GetComponentInParents<ScrollView>();
+    instanceCount = 0;
+    RefrashItemGrid();
+}
+
+void ReuseContentItemGrid::RefrashItemGrid() {
+    // The cells go back to the start, so a row that is scrolled has to catch up in the next frame.
+    if (IsRow()) lastRTF.x = 0;
+    MultiColumnGrid::RefrashItemGrid();
+}
+
+void ReuseContentItemGrid::OnStart() {
+    if (!initialised_) Init();
+}
+
+bool ReuseContentItemGrid::IsRow() const {
+    return scrollRect && scrollRect->horizontal;
+}
+
+int ReuseContentItemGrid::FitContent(const GridGeometry& geometry) {
+    if (!IsRow()) return MultiColumnGrid::FitContent(geometry);
+    mRTF().SetSizeDelta({geometry.pitch.At(itemCount, 0).x, 0});
+    return std::min(CellsCovering(View().Size().x, geometry.pitch.x), itemCount);
+}
+
+RecyclingList::Window ReuseContentItemGrid::CurrentWindow() const {
+    if (!IsRow()) return MultiColumnGrid::CurrentWindow();
+    const GridGeometry row{false, GetPitch(), 1, itemRendererCount};
+    const EntryWindow window = row.WindowAt(GetTransform().LocalPosition(), itemCount);
+    return {window, window.end - 1};
+}
+
+Vector3 ReuseContentItemGrid::PositionOf(int entry) const {
+    return IsRow() ? GetPitch().At(entry, 0) : MultiColumnGrid::PositionOf(entry);
+}
+
+}  // namespace tarn::ReuseContent

@@ -1,0 +1,70 @@
+#include "engine/input/gestures.h"
+
+#include "engine/input/input.h"
+#include "support/ui_test.h"
+
+namespace tarn {
+namespace {
+
+class GesturesTest : public UiTest {
+protected:
+    GesturesTest() { Gestures::Fingers(); }
+
+    void Touch(TouchPhase phase, std::vector<Vector2> positions) {
+        for (int id = 0; id < std::ssize(positions); ++id)
+            Input::Post(TouchChanged{id, phase, positions[id]});
+        Step();
+    }
+};
+
+TEST_F(GesturesTest, TwoFingersGiveTheirAverageMovementAndPinch) {
+    Touch(TouchPhase::Began, {{100, 100}, {200, 100}});
+    EXPECT_EQ(Gestures::PinchRatio(Gestures::Fingers()), 1);
+
+    Touch(TouchPhase::Moved, {{60, 120}, {260, 120}});
+    EXPECT_EQ(Gestures::ScreenDelta(Gestures::Fingers()), Vector2(10, 20));
+    EXPECT_EQ(Gestures::PinchRatio(Gestures::Fingers()), 0.5f);
+
+    Step();
+    EXPECT_EQ(Gestures::ScreenDelta(Gestures::Fingers()), Vector2(0));
+    Touch(TouchPhase::Ended, {{60, 120}, {260, 120}});
+    EXPECT_TRUE(Gestures::Fingers().empty());
+}
+
+TEST_F(GesturesTest, FingersThatBeganOrAreOverTheUiDoNotCount) {
+    Show(R"({"name": "Panel", "rect": {"anchor": [0, 0]}, "components": {"Image": {}}})");
+    Touch(TouchPhase::Began, {{50, 50}, {300, 50}, {400, 50}});
+    Touch(TouchPhase::Moved, {{300, 50}, {50, 50}, {410, 50}});
+    ASSERT_EQ(Gestures::Fingers().size(), 1u);
+    EXPECT_EQ(Gestures::Fingers().front().id, 2);
+}
+
+TEST_F(GesturesTest, APressOnAColliderSelectsUntilAPressElsewhere) {
+    Build(R"({"name": "Camera", "tag": "MainCamera", "components": {"Camera": {}}})");
+    auto& box = Build(R"({"name": "Box", "transform": {"position": [0, 0, 5]},
+                          "components": {"Collider": {}, "Pickable": {}}})")
+                    .Require<Pickable>();
+    int selections = 0;
+    box.onSelect.AddListener([&](Finger) { ++selections; });
+
+    MouseDown({640, 360});
+    EXPECT_EQ(Gestures::Fingers(box).size(), 1u);
+    MouseUp();
+    MouseDown({20, 20});
+    EXPECT_TRUE(Gestures::Fingers(box).empty());
+    EXPECT_EQ(selections, 1);
+}
+
+TEST_F(GesturesTest, TheWheelPinchesOnlyWhereTheSceneAsksForIt) {
+    const auto turn = [&] {
+        Input::Post(WheelTurned{{0, -1}});
+        Step();
+        return Gestures::PinchRatio(Gestures::Fingers());
+    };
+    EXPECT_EQ(turn(), 1);
+    Spawn<WheelPinch>();
+    EXPECT_FLOAT_EQ(turn(), 1.1f);
+}
+
+}  // namespace
+}  // namespace tarn

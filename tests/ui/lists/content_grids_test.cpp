@@ -1,0 +1,142 @@
+#include "list_test.h"
+#include "ui/lists/content_item_grid.h"
+#include "ui/lists/reuse_content_item.h"
+#include "ui/lists/reuse_content_item_grid.h"
+
+namespace tarn::ReuseContent {
+namespace {
+
+using testing::ElementsAre;
+
+using ItemGridTest = ListTest<ReuseContentItemGrid>;
+
+TEST_F(ItemGridTest, EveryRowInViewIsFilledOnTheWayDownAndUp) {
+    Make({400, 600}).itemCount = 101;
+    Step();
+    for (const float distance : {500, 500, -333, -333}) {
+        Drag({50, 300}, {50, 300 + distance}, 30);
+        const int firstRow = FloorToInt(Position().y / 120);
+        for (int entry = firstRow * 4; entry < (firstRow + 6) * 4; ++entry) {
+            ASSERT_EQ(SeenAt(entry % 4, entry / 4), entry) << "at " << Position().y;
+        }
+    }
+    list->ToIndex(100);
+    Run(2);
+    EXPECT_EQ(Position().y, 21 * 120);
+    EXPECT_EQ(list->Items().size(), 24u);
+}
+
+TEST_F(ItemGridTest, ARowShowsEveryEntryInBothDirections) {
+    Make({150, 120}, true).itemCount = 30;
+    Step();
+    const auto dragThrough = [&](float distance) {
+        for (int i = 0; i < 25; ++i) {
+            Drag({75, 50}, {75 + distance, 50}, 5);
+            for (const float x : {0, 75, 149}) {
+                const int entry = FloorToInt((x - Position().x) / 100);
+                ASSERT_EQ(SeenAt(entry, 0), entry);
+            }
+        }
+    };
+    dragThrough(-170);
+    EXPECT_EQ(Position().x, -2850);
+
+    list->RefrashItemGrid();
+    Step();
+    EXPECT_EQ(SeenAt(29, 0), 29);
+    dragThrough(170);
+    EXPECT_EQ(Position().x, 0);
+}
+
+TEST_F(ItemGridTest, InsertAndDeleteTakeTheNewCount) {
+    Make({200, 240}).itemCount = 3;
+    Step();
+    TakeFills();
+    list->InsertItem(5, 2);
+    EXPECT_THAT(TakeFills(), ElementsAre(2, 3, 4));
+    list->DeleteItem(3, 1);
+    EXPECT_THAT(TakeFills(), ElementsAre(1, 2));
+    EXPECT_EQ(SeenAt(1, 1), -1);
+
+    list->InsertItem(5, 3);
+    EXPECT_EQ(list->Items().size(), 5u);
+    list->DeleteItem(0, 0);
+    EXPECT_EQ(SeenAt(0, 0), -1);
+}
+
+using SelfStartingGridTest = ListTest<AdaptiveReuseContentItemGrid>;
+
+TEST_F(SelfStartingGridTest, FlushesAnyEntryButTheFirst) {
+    Make({200, 240}).itemCount = 50;
+    Step();
+    EXPECT_EQ(TakeFills().size(), 6u);
+    list->FlushItem(0);
+    list->FlushItem(4);
+    EXPECT_THAT(fills, ElementsAre(4));
+}
+
+TEST_F(SelfStartingGridTest, ANarrowViewGivesAnErrorLineAndNoLayout) {
+    Make({60, 240}).itemCount = 50;
+    Step();
+    list->ToIndex(5);
+    ScrollTo({0, 10});
+    EXPECT_EQ(log.Take(LogType::Error).size(), 1u);
+    EXPECT_TRUE(list->Items().empty());
+}
+
+using ColumnTest = ListTest<ReuseContentItem>;
+
+TEST_F(ColumnTest, RecyclesOneColumnAndClosesTheGapAtItsEnd) {
+    Make({300, 360}).itemCount = 20;
+    Step();
+    EXPECT_TRUE(log.Has("itemRendererCount=4"));
+
+    list->ToIndex(19);
+    Run(2);
+    EXPECT_EQ(Position().y, 17 * 120);
+    std::map<int, Vector2> places;
+    for (const auto& item : list->Items())
+        places[item->Index()] = item->itemData->GetTransform().LocalPosition();
+    EXPECT_EQ(places.at(19), Vector2(80, -19 * 120));
+
+    list->DeleteItem(19, 18);
+    EXPECT_EQ(Position().y, 16 * 120);
+}
+
+class ContentItemGridTest : public UiTest {
+protected:
+    ContentItemGridTest() {
+        grid.data = "shared";
+        grid.OnItemShow = [this](std::shared_ptr<Item> item) {
+            fills.push_back(fmt::format("{} {}", item->data.ToString(), item->Index()));
+        };
+    }
+    size_t ActiveCells() const { return grid.GetComponentsInChildren<SerializableKeyObject>().size(); }
+
+    ContentItemGrid& grid = Show(R"({"name": "List", "rect": {},
+        "components": {"ReuseContent.ContentItemGrid": {"itemPrefab": "@Cell", "itemCount": 3}},
+        "children": [{"name": "Cell", "active": false, "rect": {}, "components": {"SerializableKeyObject": {}}}]})")
+                                .Require<ContentItemGrid>();
+    std::vector<std::string> fills;
+};
+
+TEST_F(ContentItemGridTest, KeepsSpareCellsDeactivated) {
+    grid.RefreashGrid();
+    grid.itemCount = 1;
+    grid.RefreashGrid();
+    EXPECT_THAT(fills, ElementsAre("shared 0", "shared 1", "shared 2", "shared 0"));
+    EXPECT_EQ(ActiveCells(), 1u);
+    EXPECT_EQ(grid.GetTransform().ChildCount(), 4);
+}
+
+TEST_F(ContentItemGridTest, AStepFillGoesCellByCellUntilItIsCleared) {
+    grid.RefreashGrid(true);
+    Run(0.15);
+    EXPECT_EQ(ActiveCells(), 2u);
+    grid.ClearGrid();
+    Run(1);
+    EXPECT_EQ(ActiveCells(), 0u);
+}
+
+}  // namespace
+}  // namespace tarn::ReuseContent
