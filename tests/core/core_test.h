@@ -8,12 +8,11 @@
 namespace tarn {
 
 // Stands in for everything above the core, and notes what reaches it.
-class Outside final : public Object,
-                      public IScriptHost,
-                      public ScriptHostSupplier,
-                      public HotResources {
+class Outside final : public Object, public IScriptHost, public ScriptHostSupplier, public HotResources {
 public:
-    void AddScriptHost(TarnFramework& registry) override { registry.RegisterComponent<IScriptHost>(Shared<Outside>()); }
+    void AddScriptHost(TarnFramework& registry) override {
+        registry.RegisterComponent<IScriptHost>(Shared<Outside>());
+    }
     void OnInit(bool isCSV) override { Note("init {}", isCSV); }
     void OnUpdate() override { ++updates; }
     void OnLateUpdate() override { ++lateUpdates; }

@@ -19,18 +19,21 @@ using namespace testing;
 class LoadingTest : public CoreTest {
 protected:
     LoadingTest() {
-        OfferAssets({{"Tips.txt", "hello"},
-                     {"Box.template.json", R"({"name": "Box", "transform": {"position": [1, 0, 0]}})"},
-                     {"Sheet.png", std::string(AsText(PixelTexture(4, 4).EncodePng()))},
-                     {"Icons.asset.json", R"({"type": "SpriteAtlas", "texture": "Sheet", "sprites": {"a": {"rect": [0, 0, 2, 2]}}})"},
-                     {"Port.scene.json", R"({"objects": [{"name": "Quay"}]})"},
-                     {"Sea.scene.json", R"({"objects": [{"name": "Wave"}]})"}});
+        OfferAssets(
+            {{"Tips.txt", "hello"},
+             {"Box.template.json", R"({"name": "Box", "transform": {"position": [1, 0, 0]}})"},
+             {"Sheet.png", std::string(AsText(PixelTexture(4, 4).EncodePng()))},
+             {"Icons.asset.json",
+              R"({"type": "SpriteAtlas", "texture": "Sheet", "sprites": {"a": {"rect": [0, 0, 2, 2]}}})"},
+             {"Port.scene.json", R"({"objects": [{"name": "Quay"}]})"},
+             {"Sea.scene.json", R"({"objects": [{"name": "Wave"}]})"}});
         StartRegistry();
     }
 
     // A callback that notes what it is given.
     auto Note() {
-        return [this](const Value& result) { results.push_back(result.IsNone() ? "none" : result.ToString()); };
+        return
+            [this](const Value& result) { results.push_back(result.IsNone() ? "none" : result.ToString()); };
     }
     std::vector<std::string> Settle() {
         Step(6);
@@ -45,7 +48,8 @@ TEST_F(LoadingTest, TheReleaseFlagDecidesWhetherAnAssetOutlivesItsCallback) {
     auto& loader = Get<ILoadAsssetComponent>();
     for (const bool release : {true, false}) {
         std::weak_ptr<Asset> asset;
-        loader.LoadAssetAsync("Tips", [&](const Value& result) { asset = result.GetShared<Asset>(), Note()(result); }, release);
+        loader.LoadAssetAsync(
+            "Tips", [&](const Value& result) { asset = result.GetShared<Asset>(), Note()(result); }, release);
         EXPECT_THAT(results, IsEmpty());
         EXPECT_THAT(Settle(), ElementsAre("Tips"));
         EXPECT_EQ(history.Contains("Tips"), !release);
@@ -94,7 +98,8 @@ TEST_F(LoadingTest, SpritesAndAtlasRequestsAreServedFromTheHistory) {
 
 TEST_F(LoadingTest, TheCachedLoaderSharesALoadAndRemembersAFailure) {
     const auto load = [&](const char* key, bool autoUnload) {
-        AssetCacheLoader::LoadAsset<TextAsset>(key, Note(), [&] { results.push_back("failed"); }, autoUnload);
+        AssetCacheLoader::LoadAsset<TextAsset>(
+            key, Note(), [&] { results.push_back("failed"); }, autoUnload);
     };
     load("Tips", true);
     load("Tips", false);

@@ -131,8 +131,9 @@ TEST_F(LoggerTest, LinesAreComposedAndWrappedAlikeWithAndWithoutTheSink) {
         Logger::Log();
         Logger::LogError(LogColor::red, nullptr);
         Logger::LogWarning(LogColor::lime, size_t{3});
-        EXPECT_THAT(log.Take(LogType::Log), ElementsAre("<color=#ffffffff>Logger -> a,null, 1.5, True</color>",
-                                                        "<color=#ffffffff>Logger -> </color>"));
+        EXPECT_THAT(log.Take(LogType::Log),
+                    ElementsAre("<color=#ffffffff>Logger -> a,null, 1.5, True</color>",
+                                "<color=#ffffffff>Logger -> </color>"));
         EXPECT_THAT(log.Take(LogType::Error), ElementsAre("<color=#ff0000ff>Logger -> ,null</color>"));
         EXPECT_THAT(log.Take(LogType::Warning), ElementsAre("<color=#00ff00ff>Logger -> 3</color>"));
     }

@@ -28,7 +28,9 @@ protected:
         AddCoreRoots();
     }
 
-    static AudioSource& Layer(std::string_view name) { return SoundRoot::Instance()->Child(name).Require<AudioSource>(); }
+    static AudioSource& Layer(std::string_view name) {
+        return SoundRoot::Instance()->Child(name).Require<AudioSource>();
+    }
     void Confirm() { Click(*SceneObject::Find("Bg/Yes")); }
 };
 
@@ -114,7 +116,8 @@ TEST_F(ScreenTest, MusicFadesFromOneClipToTheNextAndBackToItsVolume) {
     EXPECT_TRUE(music.IsPlaying() && !Layer("Game").IsPlaying());
     sounds.SetVolume(ALL, 0);
     sounds.Play("absent", BG, false);
-    EXPECT_THAT(log.Lines(LogType::Error), ElementsAre(HasSubstr("not a single"), HasSubstr("Not Find Audio=absent")));
+    EXPECT_THAT(log.Lines(LogType::Error),
+                ElementsAre(HasSubstr("not a single"), HasSubstr("Not Find Audio=absent")));
     EXPECT_TRUE(!music.IsPlaying() && music.Volume() == 0.8f);
 }
 
@@ -142,7 +145,9 @@ TEST_F(ScreenTest, AVideoCallsBackExactlyOnceWhateverBecomesOfIt) {
     auto& image = SceneObject::CreateUi("Screen").AddComponent<RawImage>();
     const auto& player = SoundRoot::Instance()->Video->Require<VideoPlayer>();
     int ends = 0;
-    const auto play = [&](const char* file) { SoundRoot::Instance()->PlayVideo(image, file, {32, 18}, true, [&] { ++ends; }); };
+    const auto play = [&](const char* file) {
+        SoundRoot::Instance()->PlayVideo(image, file, {32, 18}, true, [&] { ++ends; });
+    };
 
     KeyValues().SetString("music_on", "false");
     play("video_logo.mp4");

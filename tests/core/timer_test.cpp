@@ -45,7 +45,8 @@ TEST_F(TimerTest, RequestsApplyInOrderAndAnEqualFunctionOnlyLendsItsInterval) {
 TEST_F(TimerTest, ATimeOutIsCancelledAtOnceButNotWhileItIsQueued) {
     timers.AddTimeOutDo(Every(0, a, 1));
     timers.RemoveTimeOutDo(a);
-    timers.AddTimeOutDo(Every(0.2f, [this] { timers.RemoveTimeOutDo(b); }, 1));
+    timers.AddTimeOutDo(Every(
+        0.2f, [this] { timers.RemoveTimeOutDo(b); }, 1));
     timers.AddTimeOutDo(Every(0, b));
     EXPECT_EQ(Passes(3), "ab|||");
 }

@@ -28,7 +28,8 @@ protected:
     }
 
     std::vector<std::string> Command(std::string_view options) {
-        std::vector<std::string> command = {ProgramPath("tarn"), "--game", folder / "game", "--data", folder / "data", "--headless"};
+        std::vector<std::string> command = {ProgramPath("tarn"), "--game",    folder / "game", "--data",
+                                            folder / "data",     "--headless"};
         for (const std::string& word : Split(options, " ")) command.push_back(word);
         return command;
     }

@@ -22,13 +22,15 @@ void AddCoreRoots() {
         SceneObject& ui = SceneObject::CreateUi("UIRoot");
         ui.AddComponent<Canvas>();
         SceneObject &panels = AddLayer("UIPanel", ui), &blur = AddLayer("BlurCanvas", ui);
-        for (const char* name : {"BgPanel", "UIPanel", "StayPanel", "GuidePanel", "NoticePanel"}) AddLayer(name, panels);
+        for (const char* name : {"BgPanel", "UIPanel", "StayPanel", "GuidePanel", "NoticePanel"})
+            AddLayer(name, panels);
         for (const char* name : {"BlurPanel", "MaskPanel"}) AddLayer(name, blur);
         ui.AddComponent<UIRoot>();
     }
     if (!SoundRoot::Instance()) {
         SceneObject& sound = SceneObject::Create("SoundRoot");
-        for (const char* name : {"BG", "UI", "Game", "Guide", "Video"}) SceneObject::Create(name, sound.GetTransform());
+        for (const char* name : {"BG", "UI", "Game", "Guide", "Video"})
+            SceneObject::Create(name, sound.GetTransform());
         sound.Child("Video").AddComponent<VideoPlayer>();
         sound.Child("Video").AddComponent<VideoPlayerCtr>();
         sound.AddComponent<SoundRoot>();

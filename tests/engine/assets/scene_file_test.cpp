@@ -46,10 +46,17 @@ protected:
         Types().Describe<Gun>("Gun").Field("range", &Gun::range).Field("mount", &Gun::mount);
         Types().Describe<Crew, Object>("Crew").Field("hands", &Crew::hands);
         Types().Describe<Chart, DataAsset>("Chart").Field("ports", &Chart::ports);
-        Types().Describe<Ship, Component>("Ship")
-            .Field("rig", &Ship::rig).Field("flag", &Ship::flag).Field("guns", &Ship::guns)
-            .Field("crew", &Ship::crew).Field("chart", &Ship::chart).Field("consort", &Ship::consort)
-            .Field("boat", &Ship::boat).Field("onSighted", &Ship::onSighted).Method("Hail", &Ship::Hail);
+        Types()
+            .Describe<Ship, Component>("Ship")
+            .Field("rig", &Ship::rig)
+            .Field("flag", &Ship::flag)
+            .Field("guns", &Ship::guns)
+            .Field("crew", &Ship::crew)
+            .Field("chart", &Ship::chart)
+            .Field("consort", &Ship::consort)
+            .Field("boat", &Ship::boat)
+            .Field("onSighted", &Ship::onSighted)
+            .Method("Hail", &Ship::Hail);
 
         BuiltinResources::Add("Chart.asset.json", R"({"type": "Chart", "ports": {"3": "Brest"}})");
         BuiltinResources::Add("Boat.template.json", R"({"name": "Boat"})");
@@ -121,9 +128,11 @@ TEST_F(SceneFileTest, AMistakeNamesFileObjectAndFieldAndLeavesTheOpenSceneAlone)
         {R"("template": "Loop")", "refers to itself"},
     };
     for (const auto& [member, complaint] : cases) {
-        const auto objects = fmt::format(R"({{"name": "Fleet", "children": [{{"name": "Van", {}}}]}})", member);
+        const auto objects =
+            fmt::format(R"({{"name": "Fleet", "children": [{{"name": "Van", {}}}]}})", member);
         EXPECT_THAT([&] { Open(objects); },
-                    ThrowsMessage<Error>(AllOf(HasSubstr(".scene.json: Fleet"), HasSubstr("Van"), HasSubstr(complaint))));
+                    ThrowsMessage<Error>(
+                        AllOf(HasSubstr(".scene.json: Fleet"), HasSubstr("Van"), HasSubstr(complaint))));
     }
     EXPECT_TRUE(open);
     EXPECT_THAT(GetWorld().LoadedScenes(), SizeIs(2));

@@ -24,10 +24,11 @@ TEST(Math, EulerAnglesAreLeftHandedAppliedZxyAndReadBack) {
     EXPECT_THAT(FromEuler({0, 90, 0}) * kForward, Near(kRight));
     EXPECT_THAT(FromEuler({90, 0, 0}) * kForward, Near(-kUp));
     EXPECT_THAT(FromEuler({90, 0, 90}) * kRight, Near(kForward));
-    for (const Vector3 angles : {Vector3(0), Vector3(30, 200, 45), Vector3(350, 10, 300), Vector3(90, 40, 0)}) {
+    for (const Vector3& angles :
+         {Vector3(0), Vector3(30, 200, 45), Vector3(350, 10, 300), Vector3(90, 40, 0)}) {
         EXPECT_THAT(ToEuler(FromEuler(angles)), Near(angles));
     }
-    for (const Vector3 forward : {Normalized(Vector3(1, 2, 3)), kUp, -kUp}) {
+    for (const Vector3& forward : {Normalized(Vector3(1, 2, 3)), kUp, -kUp}) {
         EXPECT_THAT(LookRotation(forward) * kForward, Near(forward));
     }
 }
@@ -49,15 +50,21 @@ TEST(Curves, FollowTheirTangentsAndHoldTheirEnds) {
 
 TEST(Strings, ParsersTakeOnlyTheWholeText) {
     EXPECT_EQ(ParseInt(" +12\r"), 12);
-    for (const char* text : {"", "12x", "1.5", "+-1", "99999999999"}) EXPECT_EQ(ParseInt(text), std::nullopt) << text;
+    for (const char* text : {"", "12x", "1.5", "+-1", "99999999999"})
+        EXPECT_EQ(ParseInt(text), std::nullopt) << text;
     EXPECT_EQ(Color::Parse("#f008"), Color::FromBytes(255, 0, 0, 0x88));
-    for (const char* text : {"#12345", "#gg0000", "#-1-1-1", "mauve"}) EXPECT_FALSE(Color::Parse(text)) << text;
+    for (const char* text : {"#12345", "#gg0000", "#-1-1-1", "mauve"})
+        EXPECT_FALSE(Color::Parse(text)) << text;
 }
 
 TEST(Strings, OddInputIsCarriedThrough) {
-    EXPECT_THAT(SplitLines("\xEF\xBB\xBF" "a\r\n\nb\n"), ElementsAre("a", "", "b"));
+    EXPECT_THAT(SplitLines("\xEF\xBB\xBF"
+                           "a\r\n\nb\n"),
+                ElementsAre("a", "", "b"));
     EXPECT_EQ(FillSlots("{1}{0} {2} {x} {", {"a", "b"}), "ba {2} {x} {");
-    EXPECT_EQ(DecodeUtf8("a\xE4\xB8" "b\xF0\x9F\x98\x80\xFF"), U"a\uFFFDb\U0001F600\uFFFD");
+    EXPECT_EQ(DecodeUtf8("a\xE4\xB8"
+                         "b\xF0\x9F\x98\x80\xFF"),
+              U"a\uFFFDb\U0001F600\uFFFD");
 }
 
 TEST(DateTimes, AreWrittenAndReadBack) {
@@ -95,7 +102,8 @@ TEST(FileAccess, AFailedSaveLeavesTheOldContentAndAFullDiskSaysSo) {
 
 TEST(FileAccess, OutsideNamesStayInsideTheirFolder) {
     EXPECT_EQ(Files::Inside("/data", "a\\b/../c.dat"), "/data/a/c.dat");
-    for (const char* name : {"", ".", "/etc/passwd", "\\etc", "../x", "a/../../x", "a\\..\\..\\x", "C:x", "a/.."}) {
+    for (const char* name :
+         {"", ".", "/etc/passwd", "\\etc", "../x", "a/../../x", "a\\..\\..\\x", "C:x", "a/.."}) {
         EXPECT_THROW(Files::Inside("/data", name), Error) << name;
     }
 }

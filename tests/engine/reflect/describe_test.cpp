@@ -20,7 +20,8 @@ struct Dock final : Component {
 class DescribeTest : public EngineTest {
 protected:
     DescribeTest() {
-        Types().Describe<Dock, Component>("Dock")
+        Types()
+            .Describe<Dock, Component>("Dock")
             .Field("level", &Dock::level)
             .Field("berths", &Dock::berths)
             .Field("onTide", &Dock::onTide, kBound)
@@ -34,7 +35,8 @@ protected:
 
 TEST_F(DescribeTest, ValuesAreCheckedAndReferenceParametersWrittenBack) {
     EXPECT_THROW(Field("level").Set(&dock, 256), Error);
-    EXPECT_THAT([&] { Field("level").Set(&dock, "high"); }, ThrowsMessage<Error>("expected int, found string"));
+    EXPECT_THAT([&] { Field("level").Set(&dock, "high"); },
+                ThrowsMessage<Error>("expected int, found string"));
     EXPECT_THROW(Field("level").Get(&dock.Owner()), Error);
 
     Value arguments[] = {"Ada", {}};

@@ -64,7 +64,9 @@ TEST_F(LifecycleTest, AComponentThatMisbehavesInAnyCallbackHarmsNoOther) {
         for (const auto& act : acts) {
             SceneObject& parent = SceneObject::Create("Parent");
             parent.SetActive(false);
-            const auto add = [&]() -> Probe& { return SceneObject::Create("Child", parent.GetTransform()).AddComponent<Probe>(); };
+            const auto add = [&]() -> Probe& {
+                return SceneObject::Create("Child", parent.GetTransform()).AddComponent<Probe>();
+            };
             const auto before = add().calls;
             Probe& culprit = add();
             const auto after = add().calls;
