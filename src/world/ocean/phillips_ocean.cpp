@@ -23,6 +23,7 @@ float Reflectance(float cosine) {
 void Ocean::OnStart() {
     Required(m_mat, "Ocean.m_mat");
     field_ = std::make_shared<WaveField>(*this);
+    field_->EvaluateWavesFFT(static_cast<float>(Time::UnscaledNow()));  // so that no frame shows a flat sea
     N = field_->N;
     m_mesh = MakeMesh(N + 1);
     m_mesh->Edit().vertices = field_->m_position;

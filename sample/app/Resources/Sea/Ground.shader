@@ -19,7 +19,7 @@ void main() {
 void main() {
     float depth = Saturate(-vPosition.y / _VisibleDepth);
     vec3 normal = normalize(cross(dFdy(vPosition), dFdx(vPosition)));
-    vec3 color = vColor * DiffuseLight(vPosition, normal);
+    vec3 color = vColor * DiffuseLight(vPosition, normal) * 0.92;
 
     // Reefs, and the net of light that the waves throw on the sand.
     vec2 place = vPosition.xz;

@@ -19,7 +19,7 @@ void main() {
     vec3 sight = normalize(Unproject(0.99) - Unproject(-1.0));
     vec3 color = mix(_HorizonColor, sight.y > 0.0 ? _SkyColor : _GroundColor, pow(Saturate(abs(sight.y) * 2.0), 0.7));
     float nearSun = Saturate(dot(sight, uToSun));
-    float glow = smoothstep(0.9994, 0.9997, nearSun) + uSunGlow.x * 0.5 * pow(nearSun, 24.0) +
-                 uSunGlow.y * 0.5 * pow(nearSun, 600.0);
+    float glow = smoothstep(0.9994, 0.9997, nearSun) + uSunGlow.x * 0.4 * pow(nearSun, 24.0) +
+                 uSunGlow.y * 0.3 * pow(nearSun, 900.0);
     oColor = vec4(color + uSunColor * glow, 1.0);
 }

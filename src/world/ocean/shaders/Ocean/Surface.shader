@@ -32,12 +32,12 @@ void main() {
 }
 
 @fragment
-// A second, larger and turned copy of the waves hides their repetition. Waves smaller than a pixel flatten.
+// A second, smaller and turned copy of the waves adds ripples and hides their repetition. Waves smaller than a pixel flatten.
 vec2 WaveSlope() {
     const mat2 TURN = mat2(0.94, 0.34, -0.34, 0.94);
     float texelsPerPixel = length(fwidth(vWaveUv)) * float(textureSize(_Bump, 0).x);
-    return texture(_Bump, vWaveUv).xz * 0.8 / (1.0 + 0.2 * texelsPerPixel) +
-           texture(_Bump, TURN * vWaveUv * 0.37).xz * TURN * 0.45 / (1.0 + 0.08 * texelsPerPixel);
+    return texture(_Bump, vWaveUv).xz * 0.8 / (1.0 + 0.12 * texelsPerPixel) +
+           texture(_Bump, TURN * vWaveUv * 2.7).xz * TURN * 0.8 / (1.0 + 0.4 * texelsPerPixel);
 }
 
 float Foam(vec4 surf, float turns, float depth) {
@@ -45,12 +45,12 @@ float Foam(vec4 surf, float turns, float depth) {
     float patches = Noise(place * 0.11 + uTime * 0.1);
     float grain = Noise(place * 1.3 - uTime * 0.3) * 0.6 + Noise(place * 0.45 + uTime * 0.2) * 0.4;
 
-    float shallow = 1.0 - smoothstep(_WaveDepthThreahold * 0.4, _WaveDepthThreahold + 1e-4, surf.b);
+    float shallow = 1.0 - smoothstep(_WaveDepthThreahold * 0.7, _WaveDepthThreahold + 1e-4, surf.b);
     float behindCrest = fract(turns + patches * 0.3);
-    float breaker = smoothstep(0.0, 0.06, behindCrest) * (1.0 - smoothstep(0.06, 0.6, behindCrest)) * shallow * (0.5 + surf.r * 0.4);
-    float wash = 1.0 - smoothstep(0.0, 0.14 + 0.04 * sin(uTime * 1.3 + patches * 9.0), depth);
-    float whitecap = texture(_White, fract(vWaveUv)).r * smoothstep(0.4, 0.8, Noise(place * 0.013 + 7.0));
-    return smoothstep(0.0, 0.55, max(max(breaker, wash), whitecap) * 1.25 - grain * 0.7);
+    float breaker = smoothstep(0.0, 0.06, behindCrest) * (1.0 - smoothstep(0.06, 0.5, behindCrest)) * shallow * (0.55 + surf.r * 0.25 + patches * 0.3);
+    float wash = 1.0 - smoothstep(0.0, 0.1 + 0.035 * sin(uTime * 1.3 + patches * 9.0), depth);
+    float whitecap = texture(_White, fract(vWaveUv)).r * (0.3 + 0.33 * Noise(place * 0.013 + 7.0));
+    return smoothstep(0.0, 0.75, max(max(breaker, wash), whitecap) * 1.3 - grain * 0.75);
 }
 
 void main() {
@@ -65,11 +65,11 @@ void main() {
     vec3 water = texture(_GradientTex, vec2(depth * mix(0.72, 1.0, banks), 0.5)).rgb * _Tint;
     float facing = Saturate((dot(normal, uToSun) + _LightWrap) / (1.0 + _LightWrap));
     vec3 color = water * (uAmbientSky * 0.5 + uSunColor * facing * mix(0.45, 1.0, sunshine));
-    color = mix(below.rgb * mix(vec3(0.9, 1.0, 1.0), water * 1.3, sqrt(depth)), color, smoothstep(0.0, 0.85, depth));
+    color = mix(below.rgb * mix(vec3(0.8, 0.97, 1.0), water * 1.15, sqrt(depth)), color, smoothstep(0.0, 0.85, depth));
 
     float grazing = pow(1.0 - Saturate(dot(normal, toEye)), 4.0);
     color = mix(color, ReflectedSky(toEye, normal) * _RimColor, 0.04 + 0.8 * grazing);
-    color += (SunGlint(toEye, normal, _Glossiness) + SunGlint(toEye, normal, 14.0) * 0.12) * _SpecColor * sunshine;
+    color += (SunGlint(toEye, normal, _Glossiness) + SunGlint(toEye, normal, 24.0) * 0.26) * _SpecColor * sunshine;
     color = mix(color, uAmbientSky * 0.6 + uSunColor * mix(0.3, 0.75, sunshine), Foam(surf, turns, depth) * 0.92);
     oColor = vec4(Fogged(color, vPosition), 1.0);
 }

@@ -9,5 +9,5 @@ void main() {
     vec2 alongX = Neighbour(_Displacement, reach, 0).xz - Neighbour(_Displacement, -reach, 0).xz;
     vec2 alongZ = Neighbour(_Displacement, 0, reach).xz - Neighbour(_Displacement, 0, -reach).xz;
     float squeeze = -(alongX.x + alongZ.y), steepness = 1.0 - Neighbour(_Bump, 0, 0).y;
-    oColor = vec4(vec3(smoothstep(0.7, 1.9, squeeze + steepness)), 1.0);
+    oColor = vec4(vec3(smoothstep(0.7, 1.7, squeeze + steepness)), 1.0);
 }

@@ -1,0 +1,42 @@
+#include <gmock/gmock.h>
+
+#include "engine/base/files.h"
+#include "engine/render/pixel_texture.h"
+#include "support/pixel_test.h"
+#include "support/process.h"
+
+namespace tarn {
+namespace {
+
+std::shared_ptr<PixelTexture> Screenshot(const std::string& scene, const std::string& seconds) {
+    const TempFolder folder;
+    Process player({"env", "--chdir", folder.Path(), ProgramPath("tarn"), "--game", SamplePath("app"), "--data",
+                    folder / "data", "--scene", scene, "--headless", "--resolution", "320x180", "--fixed-fps", "2",
+                    "--quit-after", seconds, "--screenshot", folder / "shot.png"});
+    EXPECT_EQ(player.Wait(), 0);
+    EXPECT_THAT(player.Output(), testing::Not(testing::HasSubstr(".shader")));
+    return PixelTexture::Decode(Files::ReadBytes(folder / "shot.png"));
+}
+
+template <class Test>
+float ShareOf(const PixelTexture& picture, Test test) {
+    int count = 0;
+    for (int y = 0; y < picture.Height(); ++y) {
+        for (int x = 0; x < picture.Width(); ++x) count += test(picture.Pixel(x, y));
+    }
+    return static_cast<float>(count) / static_cast<float>(picture.Width() * picture.Height());
+}
+
+TEST(SeaScenario, BothScenesShowAMovingSeaWithLand) {
+    for (const char* scene : {"WorldMap", "Water"}) {
+        SCOPED_TRACE(scene);
+        const auto early = Screenshot(scene, "0.5"), late = Screenshot(scene, "2");
+        EXPECT_EQ(late->Size(), Vector2(320, 180));
+        EXPECT_GT(ShareOf(*late, [](Color c) { return c.b > c.r + 0.1f; }), 0.3f);
+        EXPECT_GT(ShareOf(*late, [](Color c) { return c.g > c.b + 0.05f && c.g > c.r + 0.05f; }), 0.001f);
+        EXPECT_GT(MeanDifference(*early, *late), 0.002f);
+    }
+}
+
+}  // namespace
+}  // namespace tarn
