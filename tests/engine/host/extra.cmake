@@ -1,0 +1,1 @@
+tarn_link_packages(${target} sdl2)
