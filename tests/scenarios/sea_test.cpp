@@ -10,9 +10,9 @@ namespace {
 
 std::shared_ptr<PixelTexture> Screenshot(const std::string& scene, const std::string& seconds) {
     const TempFolder folder;
-    Process player({"env", "--chdir", folder.Path(), ProgramPath("tarn"), "--game", SamplePath("app"), "--data",
-                    folder / "data", "--scene", scene, "--headless", "--resolution", "320x180", "--fixed-fps", "2",
-                    "--quit-after", seconds, "--screenshot", folder / "shot.png"});
+    Process player({"env", "--chdir", folder.Path(), ProgramPath("tarn"), "--game", SamplePath("app"),
+                    "--data", folder / "data", "--scene", scene, "--headless", "--resolution", "320x180",
+                    "--fixed-fps", "2", "--quit-after", seconds, "--screenshot", folder / "shot.png"});
     EXPECT_EQ(player.Wait(), 0);
     EXPECT_THAT(player.Output(), testing::Not(testing::HasSubstr(".shader")));
     return PixelTexture::Decode(Files::ReadBytes(folder / "shot.png"));
