@@ -47,3 +47,12 @@ function(tarn_program name)
   add_executable(${name} main.cpp)
   target_link_libraries(${name} PRIVATE ${ARGN})
 endfunction()
+
+# The script's view of the program, made by src/app/bindgen. Programs look for it beside themselves.
+set(TARN_PROXY_ASSEMBLY ${CMAKE_RUNTIME_OUTPUT_DIRECTORY}/Tarn.dll)
+
+# tarn_script(OUTPUT.dll SOURCE...): compiles C# against the proxies, with its symbols in OUTPUT.dll.mdb.
+function(tarn_script output)
+  add_custom_command(OUTPUT ${output} ${output}.mdb DEPENDS ${ARGN} tarn_proxies ${TARN_PROXY_ASSEMBLY}
+    COMMAND mcs -target:library -debug -optimize+ -r:${TARN_PROXY_ASSEMBLY} -out:${output} ${ARGN} VERBATIM)
+endfunction()

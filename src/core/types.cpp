@@ -101,11 +101,11 @@ void DescribeLogger(TypeRegistry& types) {
         {"red", red}, {"silver", silver}, {"teal", teal}, {"white", white}, {"yellow", yellow}});
     // clang-format on
     types.DescribeStatic("Logger")
-        .StaticMethod("Log", &LogInWhite<LogType::Log>, kBound)
-        .StaticMethod("Log", &LogIn<LogType::Log>, kBound)
-        .StaticMethod("LogWarning", &LogInWhite<LogType::Warning>, kBound)
-        .StaticMethod("LogWarning", &LogIn<LogType::Warning>, kBound)
-        .StaticMethod("LogError", &LogInWhite<LogType::Error>, kBound);
+        .StaticMethod("Log", &LogInWhite<LogType::Log>, kBound | kVariadic)
+        .StaticMethod("Log", &LogIn<LogType::Log>, kBound | kVariadic)
+        .StaticMethod("LogWarning", &LogInWhite<LogType::Warning>, kBound | kVariadic)
+        .StaticMethod("LogWarning", &LogIn<LogType::Warning>, kBound | kVariadic)
+        .StaticMethod("LogError", &LogInWhite<LogType::Error>, kBound | kVariadic);
 }
 
 void DescribeTimers(TypeRegistry& types) {

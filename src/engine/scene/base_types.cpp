@@ -9,7 +9,7 @@
 namespace tarn {
 
 void DescribeBaseTypes(TypeRegistry& types) {
-    types.Describe<Object>("Object").Method("GetInstanceId", &Object::GetInstanceId, kBound);
+    types.Describe<Object>("Object");
 
     types.Describe<Operation, Object>("Operation")
         .Property("isDone", &Operation::IsDone, kBound)
