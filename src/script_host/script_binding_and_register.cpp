@@ -7,8 +7,8 @@
 namespace tarn::ScriptBindingAndRegister {
 namespace {
 
-// Delegates of every shape cross by one mechanism, and Json.ToObject is part of the proxy assembly, so neither
-// needs registering. There is no debugger, and so no debug service to start.
+// Delegates of every shape cross by one mechanism, and Json.ToObject is part of the proxy assembly, so
+// neither needs registering. There is no debugger, and so no debug service to start.
 Task Delay(std::shared_ptr<ScriptDomain> domain, Action loaded) {
     domain->RegisterBindings();
     co_await Seconds(0.2);

@@ -16,7 +16,8 @@ void InitializeInterpreter(std::shared_ptr<ScriptDomain> domain, Action loaded);
 
 }  // namespace ScriptBindingAndRegister
 
-// A place from which to name what the linker must keep. The descriptions already name all that the script uses.
+// A place from which to name what the linker must keep. The descriptions already name all that the script
+// uses.
 namespace LinkKeeper {
 inline void Link() {}
 }  // namespace LinkKeeper

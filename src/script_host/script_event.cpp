@@ -47,7 +47,8 @@ ScriptMethod FindReturning(const ScriptType& type, std::string_view name,
 }
 
 ScriptMethod Find(const ScriptType& type, const EntryMethod& method) {
-    if (method.key == method_GetStr) return FindReturning(type, method.name, {"System.Int32"}, "System.String");
+    if (method.key == method_GetStr)
+        return FindReturning(type, method.name, {"System.Int32"}, "System.String");
     if (method.key == method_GetEmojiConfig) return FindReturning(type, method.name, {}, "System.String[,]");
     return type.FindMethod(method.name, method.parameterCount);
 }
@@ -78,7 +79,8 @@ Task ScriptEvent::OnHotFixLoaded(Ref<ScriptEvent> self) {
 
 void ScriptEvent::CreateEntryObject() {
     const ScriptType type_Main = appdomain->GetType(kEntryType);
-    for (const EntryMethod& method : kContract) methodMap[static_cast<size_t>(method.key)] = Find(type_Main, method);
+    for (const EntryMethod& method : kContract)
+        methodMap[static_cast<size_t>(method.key)] = Find(type_Main, method);
     Instance_Main = type_Main.Instantiate();
     Instance_Main->Pin();
 }
@@ -141,12 +143,13 @@ void ScriptEvent::OnUIEvent(int eventID, int instanceID) {
 
 std::optional<std::string> ScriptEvent::OnGetStrInCfg(int id) {
     if (!Instance_Main) return std::to_string(id);
-    return ResultAs<std::string>(Forward("------OnGetStrInCfg----", method_GetStr, id), "OnGetStrInCfg", "a string");
+    return ResultAs<std::string>(Forward("------OnGetStrInCfg----", method_GetStr, id), "OnGetStrInCfg",
+                                 "a string");
 }
 
 std::optional<StringTable> ScriptEvent::OnGetEmojiConfig() {
-    return ResultAs<StringTable>(Forward("------OnGetEmojiConfig----", method_GetEmojiConfig), "GetEmojiConfig",
-                                 "a two-dimensional string array");
+    return ResultAs<StringTable>(Forward("------OnGetEmojiConfig----", method_GetEmojiConfig),
+                                 "GetEmojiConfig", "a two-dimensional string array");
 }
 
 void ScriptEvent::OnChangeCanvasScaler() {

@@ -21,7 +21,8 @@ void ScriptInit::Init(std::shared_ptr<ScriptDomain> domain, Action loaded) {
 }
 
 void ScriptInit::LoadHotFixAssembly() {
-    RequireTFWComponent<ILoadAsssetComponent>().LoadAssetAsync(kScriptKey, {this, &ScriptInit::OnAssetLoaded}, true);
+    RequireTFWComponent<ILoadAsssetComponent>().LoadAssetAsync(kScriptKey, {this, &ScriptInit::OnAssetLoaded},
+                                                               true);
     Execute();
 }
 

@@ -14,7 +14,8 @@ ScriptMain::ScriptMain()
 ScriptMain::~ScriptMain() = default;
 
 void ScriptMain::OnInit(bool isCSV) {
-    scriptInit->Init(appdomain, {this, [this, isCSV] { GameMain::Instance()->StartTask(Delay(this, isCSV)); }});
+    scriptInit->Init(appdomain,
+                     {this, [this, isCSV] { GameMain::Instance()->StartTask(Delay(this, isCSV)); }});
 }
 
 // The entry object's task began to wait first, so it also runs first when one long frame ends both waits.

@@ -10,8 +10,8 @@ namespace tarn {
 void DescribeScriptHostTypes(TypeRegistry& types) {
     types.Describe<ScriptMain, Object>("ScriptMain").Field("hitfixType", &ScriptMain::hitfixType, kBound);
     types.Describe<ScriptStarter, Component>("ScriptStarter");
-    types.DescribeEnum<Script_Event_Type>(
-        "Script_Event_Type", {{"UIEvent", Script_Event_Type::UIEvent}, {"BaseEvent", Script_Event_Type::BaseEvent}});
+    types.DescribeEnum<Script_Event_Type>("Script_Event_Type", {{"UIEvent", Script_Event_Type::UIEvent},
+                                                                {"BaseEvent", Script_Event_Type::BaseEvent}});
     DescribeAdaptorTypes(types);
 }
 

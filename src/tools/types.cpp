@@ -1,11 +1,13 @@
 #include "tools/types.h"
 
 #include "tools/demos/reuse_grid_demo_types.h"
+#include "tools/demos/to_main.h"
 
 namespace tarn {
 
 void DescribeToolTypes(TypeRegistry& types) {
     DescribeReuseGridDemoTypes(types);
+    DescribeCallOverheadTest(types);
 }
 
 }  // namespace tarn

@@ -20,10 +20,11 @@ void ClassBody::AddPublic(const MemberCode& member) {
     const std::string name = Claim(member);
     if (name.empty()) return;
     if (member.kind == MemberCode::Kind::Constructor) {
-        Add(fmt::format("public {}{} : this(interop::Unattached.Proxy) {}", name, member.parameters, member.body));
-    } else {
-        Add(fmt::format("public {}{} {}{} {}", member.isStatic ? "static " : "", member.type, name, member.parameters,
+        Add(fmt::format("public {}{} : this(interop::Unattached.Proxy) {}", name, member.parameters,
                         member.body));
+    } else {
+        Add(fmt::format("public {}{} {}{} {}", member.isStatic ? "static " : "", member.type, name,
+                        member.parameters, member.body));
     }
 }
 

@@ -15,15 +15,18 @@ namespace tarn::bindgen {
 namespace {
 
 constexpr std::string_view kKeywords =
-    " abstract as base bool break byte case catch char checked class const continue decimal default delegate do"
+    " abstract as base bool break byte case catch char checked class const continue decimal default delegate "
+    "do"
     " double else enum event explicit extern false finally fixed float for foreach goto if implicit in int"
-    " interface internal is lock long namespace new null object operator out override params private protected"
+    " interface internal is lock long namespace new null object operator out override params private "
+    "protected"
     " public readonly ref return sbyte sealed short sizeof stackalloc static string struct switch this throw"
     " true try typeof uint ulong unchecked unsafe ushort using virtual void volatile while ";
 
 // What the hand-written half of the proxy assembly declares in the namespace Tarn.
 constexpr std::string_view kTaken =
-    " Color IMessage Interop Json ListSorting NativeEvent NativeException NativeObject Quaternion Rect Vector2"
+    " Color IMessage Interop Json ListSorting NativeEvent NativeException NativeObject Quaternion Rect "
+    "Vector2"
     " Vector3 Vector4 ";
 
 // NativeEvent and NativeDelegate go up to this.
@@ -80,7 +83,8 @@ CSharpNames::CSharpNames(const TypeRegistry& types) : types_(types) {
     for (const auto& [native, name] : BuiltIns()) Remember(native.name(), name);
     for (TypeKind kind : kPlainKinds) Of(TypeRef{kind});
     Of(TypeRefOf<std::vector<Value>>());
-    Remember(ViewKey(&TypeRefOf<Value>(), TypeRefOf<Value>()), "global::Tarn.Interop.NativeMap<object, object>");
+    Remember(ViewKey(&TypeRefOf<Value>(), TypeRefOf<Value>()),
+             "global::Tarn.Interop.NativeMap<object, object>");
 }
 
 bool CSharpNames::IsBuiltIn(const TypeInfo& type) {
@@ -158,7 +162,8 @@ std::string CSharpNames::Compose(const TypeRef& type) {
             return Generic("System.Func", parameters);
         }
         case TypeKind::Event:
-            if (arguments.size() > kMaxEventArguments) throw Error("it is an event with more than four arguments");
+            if (arguments.size() > kMaxEventArguments)
+                throw Error("it is an event with more than four arguments");
             return Generic("Tarn.NativeEvent", arguments);
     }
     throw Error("its type is of an unknown kind");
@@ -174,7 +179,8 @@ std::string CSharpNames::OfNative(const std::type_info& native) const {
 std::string CSharpNames::Generic(std::string_view name, std::span<const TypeRef* const> arguments) {
     std::vector<std::string> names;
     for (const TypeRef* argument : arguments) names.push_back(Of(*argument));
-    return names.empty() ? fmt::format("global::{}", name) : fmt::format("global::{}<{}>", name, Join(names, ", "));
+    return names.empty() ? fmt::format("global::{}", name)
+                         : fmt::format("global::{}<{}>", name, Join(names, ", "));
 }
 
 }  // namespace tarn::bindgen

@@ -56,7 +56,7 @@ struct CallText {
     std::string Body(size_t member, bool hasSelf) const {
         const std::string ending = returned.empty() ? "" : fmt::format("return {}; ", returned);
         return fmt::format("{{ {}interop::Native.Call{}({}, {}{}); {}{}}}", before, slots, member,
-                                             hasSelf ? "this" : "null", arguments, after, ending);
+                           hasSelf ? "this" : "null", arguments, after, ending);
     }
 
     size_t slots = 0;
@@ -101,7 +101,8 @@ MemberCode MemberWriter::WriteOne(const BoundMember& member) {
             continue;
         }
         const bool isVariadic = (method.flags & kVariadic) && &parameter == &method.parameters.back();
-        if (isVariadic && parameter.type->kind != TypeKind::List) throw Error("its last parameter is no list");
+        if (isVariadic && parameter.type->kind != TypeKind::List)
+            throw Error("its last parameter is no list");
         if (isVariadic) type = names_.Of(*parameter.type->arguments[0]) + "[]";
 
         const std::string name = member.role == Role::Setter ? "value" : fmt::format("a{}", declared.size());
@@ -110,7 +111,8 @@ MemberCode MemberWriter::WriteOne(const BoundMember& member) {
         code.overload += fmt::format("{}{},", passing, type);
         call.AddArgument(parameter, type, name);
     }
-    if (call.slots > kMaxCallSlots) throw Error("with its result it has more than {} parameters", kMaxCallSlots);
+    if (call.slots > kMaxCallSlots)
+        throw Error("with its result it has more than {} parameters", kMaxCallSlots);
 
     code.body = call.Body(keys_.size(), !method.isStatic || member.role == Role::Constructor);
     keys_.push_back(member.Key());
@@ -133,7 +135,8 @@ std::string MemberWriter::ResultType(const MethodInfo& call) {
     const TypeRef& result = *call.result;
     if (call.flags & kGeneric) {
         const std::type_info* first = call.parameters.empty() ? nullptr : call.parameters[0].type->native;
-        if (!first || *first != typeid(TypeInfo)) throw Error("it is generic, but does not take a TypeInfo first");
+        if (!first || *first != typeid(TypeInfo))
+            throw Error("it is generic, but does not take a TypeInfo first");
         if (IsAnyObject(result)) return "T";
         if (result.kind == TypeKind::List && IsAnyObject(*result.arguments[0])) return std::string(kListOfT);
     }

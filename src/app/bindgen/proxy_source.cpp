@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "app/bindgen/class_body.h"
-#include "engine/base/strings.h"
 #include "engine/base/error.h"
+#include "engine/base/strings.h"
 
 namespace tarn {
 namespace bindgen {
@@ -51,7 +51,8 @@ private:
         std::set<std::string> seen;
         std::string body;
         for (const auto& [text, value] : type.enumerators) {
-            if (seen.insert(Identifier(text)).second) body += fmt::format("    {} = {},\n", Identifier(text), value);
+            if (seen.insert(Identifier(text)).second)
+                body += fmt::format("    {} = {},\n", Identifier(text), value);
         }
         Declare(place, "public enum " + place.name, body);
     }
@@ -62,9 +63,13 @@ private:
         for (const TypeInfo* base : InterfacesOf(type)) bases.push_back(names_.Place(*base).FullName());
         std::string body;
         for (const auto& [name, member] : InterfaceMembers(type)) {
-            body += fmt::format("    {} {}{}{}\n", member->type, name, member->parameters, member->abstractBody);
+            body +=
+                fmt::format("    {} {}{}{}\n", member->type, name, member->parameters, member->abstractBody);
         }
-        Declare(place, fmt::format("public interface {}{}{}", place.name, bases.empty() ? "" : " : ", Join(bases, ", ")), body);
+        Declare(
+            place,
+            fmt::format("public interface {}{}{}", place.name, bases.empty() ? "" : " : ", Join(bases, ", ")),
+            body);
 
         Placement beside = place;
         beside.name = place.name + "Statics";
@@ -80,15 +85,19 @@ private:
         standIn.Add(beside.name + "() : base(interop::Unattached.Proxy) {}");
         for (const TypeInfo* face : InterfacesOf(type)) Implement(standIn, *face);
         Implement(standIn, type);
-        Declare(beside, fmt::format("internal sealed class {} : global::Tarn.NativeObject, {}", beside.name, place.FullName()),
+        Declare(beside,
+                fmt::format("internal sealed class {} : global::Tarn.NativeObject, {}", beside.name,
+                            place.FullName()),
                 standIn.text);
     }
 
     void WriteClass(const TypeInfo& type, const Placement& place) {
         ClassBody body(place.name, NamesInside(place));
         for (const MemberCode& member : members_[&type]) body.AddPublic(member);
-        if (type.kind == Kind::Static) return Declare(place, "public static partial class " + place.name, body.text);
-        if (*type.native == typeid(Object)) return Declare(place, "public partial class NativeObject", body.text);
+        if (type.kind == Kind::Static)
+            return Declare(place, "public static partial class " + place.name, body.text);
+        if (*type.native == typeid(Object))
+            return Declare(place, "public partial class NativeObject", body.text);
 
         const TypeInfo* parent = ParentOf(type);
         std::string bases = parent ? names_.Place(*parent).FullName() : "global::Tarn.NativeObject";
@@ -104,8 +113,8 @@ private:
     // Explicitly, which compiles whatever else the class has under those names.
     void Implement(ClassBody& body, const TypeInfo& face) {
         for (const auto& [name, member] : InterfaceMembers(face)) {
-            body.Add(fmt::format("{} {}.{}{} {}", member->type, names_.Place(face).FullName(), name, member->parameters,
-                                 member->body));
+            body.Add(fmt::format("{} {}.{}{} {}", member->type, names_.Place(face).FullName(), name,
+                                 member->parameters, member->body));
         }
     }
 
@@ -141,7 +150,8 @@ private:
             if (base->kind != Kind::Interface) continue;
             std::vector<const TypeInfo*> found = InterfacesOf(*base);
             found.push_back(base);
-            std::ranges::copy_if(found, std::back_inserter(all), [&](auto* face) { return !std::ranges::count(all, face); });
+            std::ranges::copy_if(found, std::back_inserter(all),
+                                 [&](auto* face) { return !std::ranges::count(all, face); });
         }
         return all;
     }
@@ -165,7 +175,8 @@ private:
 
     void Declare(const Placement& place, std::string_view heading, std::string_view body) {
         out_ += fmt::format("namespace {} {{ ", place.space);
-        for (const std::string& outer : place.outer) out_ += fmt::format("public partial class {} {{ ", outer);
+        for (const std::string& outer : place.outer)
+            out_ += fmt::format("public partial class {} {{ ", outer);
         out_ += fmt::format("{} {{\n{}{}\n\n", heading, body, std::string(place.outer.size() + 2, '}'));
     }
 

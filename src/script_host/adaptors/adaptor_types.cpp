@@ -57,7 +57,8 @@ void DescribeTasks(TypeRegistry& types) {
         .StaticMethod("EndOfFrame", &EndOfFrame, kBound)
         .StaticMethod("Seconds", &Seconds, kBound)
         .StaticMethod("UnscaledSeconds", &UnscaledSeconds, kBound)
-        .StaticMethod("Until", [](Delegate<bool()> condition) { return Until(std::move(condition)); }, kBound);
+        .StaticMethod(
+            "Until", [](Delegate<bool()> condition) { return Until(std::move(condition)); }, kBound);
     types.Describe<TaskHandle>("TaskHandle")
         .Property("isRunning", &TaskHandle::IsRunning, kBound)
         .Method("Stop", &TaskHandle::Stop, kBound);

@@ -24,7 +24,8 @@ Bytes ToByteArray(IMessage& message) {
     const auto output = std::make_shared<CodedOutputStream>();
     message.WriteTo(*output);
     Bytes bytes = output->Written();
-    if (std::ssize(bytes) != size) throw Error("The message wrote {} bytes but calculated {}", bytes.size(), size);
+    if (std::ssize(bytes) != size)
+        throw Error("The message wrote {} bytes but calculated {}", bytes.size(), size);
     return bytes;
 }
 

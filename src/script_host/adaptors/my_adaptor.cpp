@@ -20,7 +20,8 @@ void MyAdaptor::SetILInstance(std::shared_ptr<ScriptObject> instance) {
 Value MyAdaptor::Invoke(int index, std::span<const Value> args) {
     if (_methods.empty()) _methods = GetAdaptMethods();
     const ScriptObject& instance = Required(_instance, "ILInstance");
-    return AdaptHelper::GetMethod(instance.Type(), At(_methods, index, "Adapted method")).Invoke(&instance, args);
+    return AdaptHelper::GetMethod(instance.Type(), At(_methods, index, "Adapted method"))
+        .Invoke(&instance, args);
 }
 
 int MyAdaptor::InvokeForInt(int index, std::span<const Value> args) {

@@ -12,9 +12,10 @@ using Role = BoundMember::Role;
 void AddField(std::vector<BoundMember>& members, const TypeInfo& type, const FieldInfo& field) {
     members.push_back({&type, Role::Getter, {field.name, 0, field.isStatic, field.type, {}, field.getter}});
     if (!field.setter || (field.flags & kReadOnly)) return;
-    members.push_back({&type,
-                       Role::Setter,
-                       {field.name, 0, field.isStatic, &TypeRefOf<void>(), {{field.type, false}}, field.setter}});
+    members.push_back(
+        {&type,
+         Role::Setter,
+         {field.name, 0, field.isStatic, &TypeRefOf<void>(), {{field.type, false}}, field.setter}});
 }
 
 Value CreateRecord(const Thunk& thunk, Object*, std::span<Value>) {
@@ -24,7 +25,8 @@ Value CreateRecord(const Thunk& thunk, Object*, std::span<Value>) {
 void AddConstructors(std::vector<BoundMember>& members, const TypeInfo& type) {
     std::vector<MethodInfo> constructors = type.constructors;
     const auto takesNothing = [](const MethodInfo& method) { return method.parameters.empty(); };
-    if (type.kind == TypeInfo::Kind::Record && type.create && std::ranges::none_of(constructors, takesNothing)) {
+    if (type.kind == TypeInfo::Kind::Record && type.create &&
+        std::ranges::none_of(constructors, takesNothing)) {
         constructors.push_back({.isStatic = true, .thunk = Thunk(&CreateRecord, &type)});
     }
     for (MethodInfo& constructor : constructors) {

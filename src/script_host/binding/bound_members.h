@@ -6,21 +6,24 @@
 #include "engine/reflect/type_info.h"
 
 // What the proxy generator and the interpreter must agree on. The proxy assembly carries a manifest of
-// these keys, one a line, and calls members by their place in it; the host matches it to its own descriptions.
+// these keys, one a line, and calls members by their place in it; the host matches it to its own
+// descriptions.
 namespace tarn {
 
 // A proxy passes the result and each argument in a slot of its own.
 inline constexpr size_t kMaxCallSlots = 10;
 
 // These have the same layout on both sides, and so do enumerations.
-inline constexpr TypeKind kPlainKinds[] = {
-    TypeKind::Bool,    TypeKind::Int,     TypeKind::Long,       TypeKind::Float, TypeKind::Double, TypeKind::Vector2,
-    TypeKind::Vector3, TypeKind::Vector4, TypeKind::Quaternion, TypeKind::Color, TypeKind::Rect};
+inline constexpr TypeKind kPlainKinds[] = {TypeKind::Bool,    TypeKind::Int,     TypeKind::Long,
+                                           TypeKind::Float,   TypeKind::Double,  TypeKind::Vector2,
+                                           TypeKind::Vector3, TypeKind::Vector4, TypeKind::Quaternion,
+                                           TypeKind::Color,   TypeKind::Rect};
 
 // A written-back array, list or map is edited in place; any other such parameter is `out` in the script.
 inline bool IsOut(const ParameterInfo& parameter) {
     const TypeKind kind = parameter.type->kind;
-    return parameter.isWrittenBack && kind != TypeKind::Bytes && kind != TypeKind::List && kind != TypeKind::Map;
+    return parameter.isWrittenBack && kind != TypeKind::Bytes && kind != TypeKind::List &&
+           kind != TypeKind::Map;
 }
 
 // One call that the script can make.

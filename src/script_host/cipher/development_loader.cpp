@@ -31,7 +31,8 @@ struct Socket {
 Bytes ReceiveOnce(const DevelopmentHost& from) {
     const addrinfo wanted{.ai_family = AF_INET, .ai_socktype = SOCK_STREAM};
     addrinfo* found = nullptr;
-    if (const int failure = getaddrinfo(from.host.c_str(), std::to_string(from.port).c_str(), &wanted, &found)) {
+    if (const int failure =
+            getaddrinfo(from.host.c_str(), std::to_string(from.port).c_str(), &wanted, &found)) {
         throw Error("The development host {} cannot be found: {}", from.host, gai_strerror(failure));
     }
     const std::unique_ptr<addrinfo, decltype(&freeaddrinfo)> address(found, &freeaddrinfo);
@@ -49,9 +50,11 @@ Bytes ReceiveOnce(const DevelopmentHost& from) {
 
 void LoadDLL() {
     const DevelopmentHost& host = Service<DevelopmentHost>();
-    if (host.host.empty() || host.digest.empty()) throw Error("The development host and its digest are not set");
+    if (host.host.empty() || host.digest.empty())
+        throw Error("The development host and its digest are not set");
     const Bytes assembly = ReceiveOnce(host);
-    if (Sha256(assembly) != ToLower(host.digest)) throw Error("The cipher assembly fails its integrity check");
+    if (Sha256(assembly) != ToLower(host.digest))
+        throw Error("The cipher assembly fails its integrity check");
 
     auto& loaded = Service<DevelopmentAssemblies>();
     loaded.domain.LoadAssembly(assembly);
@@ -82,7 +85,8 @@ Value GetDllMethod(const std::string& spaceName, const std::string& className, c
     const ScriptType type = loaded.domain.GetType(spaceName + "." + className);
     const ScriptMethod method = type.FindMethod(methodName, param.size());
     if (!hasReturn) return {};
-    if (!method) throw Error("{} has no method {} with {} parameters", type.FullName(), methodName, param.size());
+    if (!method)
+        throw Error("{} has no method {} with {} parameters", type.FullName(), methodName, param.size());
     return method.Invoke(nullptr, param);
 }
 

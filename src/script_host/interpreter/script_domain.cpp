@@ -19,7 +19,8 @@ ScriptDomain::~ScriptDomain() {
 }
 
 mono::Domain& ScriptDomain::Started() {
-    if (!domain_) domain_ = mono::Domain::Open(Files::ReadBytes(Service<InterpreterSettings>().proxyAssembly));
+    if (!domain_)
+        domain_ = mono::Domain::Open(Files::ReadBytes(Service<InterpreterSettings>().proxyAssembly));
     return *domain_;
 }
 
@@ -46,7 +47,8 @@ ScriptType ScriptDomain::GetType(std::string_view fullName) {
     const std::string space(fullName.substr(0, dot == fullName.npos ? 0 : dot));
     const std::string name(fullName.substr(dot + 1));
     for (MonoImage* image : domain_->Images()) {
-        if (MonoClass* type = mono_class_from_name(image, space.c_str(), name.c_str())) return {domain_, type};
+        if (MonoClass* type = mono_class_from_name(image, space.c_str(), name.c_str()))
+            return {domain_, type};
     }
     throw Error("The script has no type {}", fullName);
 }

@@ -11,7 +11,8 @@ Value ScriptMethod::Invoke(const ScriptObject* target, std::span<const Value> ar
     mono::Domain& domain = *domain_;
     const mono::Entry entry(domain);
     if (signature_->isStatic) return mono::Call(domain, *signature_, nullptr, arguments);
-    if (!target || &target->GetDomain() != &domain) throw Error("The method needs an object of its own domain");
+    if (!target || &target->GetDomain() != &domain)
+        throw Error("The method needs an object of its own domain");
     return mono::Call(domain, *signature_, target->Managed(), arguments);
 }
 

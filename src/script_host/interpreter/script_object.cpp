@@ -16,7 +16,8 @@ ScriptReference::ScriptReference(mono::Domain& domain, MonoObject* object)
 
 ScriptReference::~ScriptReference() {
     const auto [first, last] = domain_->references.equal_range(hash_);
-    domain_->references.erase(std::find_if(first, last, [this](auto& entry) { return entry.second == this; }));
+    domain_->references.erase(
+        std::find_if(first, last, [this](auto& entry) { return entry.second == this; }));
     // Unloading a domain frees all its handles.
     if (domain_->IsLoaded()) mono_gchandle_free(handle_);
 }

@@ -36,7 +36,8 @@ ScriptMethod ScriptType::Find(std::string_view name, Predicate matches) const {
 }
 
 ScriptMethod ScriptType::FindMethod(std::string_view name, size_t parameterCount) const {
-    return Find(name, [&](const mono::Signature& found) { return found.parameters.size() == parameterCount; });
+    return Find(name,
+                [&](const mono::Signature& found) { return found.parameters.size() == parameterCount; });
 }
 
 ScriptMethod ScriptType::FindMethod(std::string_view name, std::initializer_list<std::string_view> parameters,
@@ -51,8 +52,9 @@ ScriptMethod ScriptType::FindMethod(std::string_view name, std::initializer_list
 void ScriptType::EditBytes(std::string_view method, Bytes& bytes) const {
     mono::Domain& domain = *domain_;
     const mono::Entry entry(domain);
-    const auto edited = mono::BytesOf(domain.CallHelper(
-        "EditBytes", {domain.Reflect(type_), mono::MakeText(domain, method), mono::ToManaged(domain, bytes)}));
+    const auto edited =
+        mono::BytesOf(domain.CallHelper("EditBytes", {domain.Reflect(type_), mono::MakeText(domain, method),
+                                                      mono::ToManaged(domain, bytes)}));
     bytes.assign(edited.begin(), edited.end());
 }
 

@@ -15,7 +15,8 @@ namespace tarn {
 // Main thread only.
 class ScriptType {
 public:
-    ScriptType(std::shared_ptr<mono::Domain> domain, _MonoClass* type) : domain_(std::move(domain)), type_(type) {}
+    ScriptType(std::shared_ptr<mono::Domain> domain, _MonoClass* type)
+        : domain_(std::move(domain)), type_(type) {}
 
     std::string FullName() const;
     // The full name of its first base type from outside the script, else of its first such interface, or "".

@@ -152,9 +152,11 @@ TEST_F(BindingTest, ErrorsCrossAndEndNothing) {
                 p.moved.AddListener((flag, at) => p.number++);
             })cs");
         EXPECT_THAT([&] { script.Call("Through", probe); },
-                    ThrowsMessage<ScriptError>(AllOf(HasSubstr("System.FormatException: bad chart"), HasSubstr("Test.Deep"),
-                                                     HasSubstr("Test.cs:3"), HasSubstr("Test.Through"))));
-        EXPECT_THAT([&] { script.Call("Through", "a text"); }, ThrowsMessage<Error>(HasSubstr("is not a Tarn.Probe")));
+                    ThrowsMessage<ScriptError>(AllOf(HasSubstr("System.FormatException: bad chart"),
+                                                     HasSubstr("Test.Deep"), HasSubstr("Test.cs:3"),
+                                                     HasSubstr("Test.Through"))));
+        EXPECT_THAT([&] { script.Call("Through", "a text"); },
+                    ThrowsMessage<Error>(HasSubstr("is not a Tarn.Probe")));
         script.Call("Catch", probe);
         EXPECT_EQ(probe->text, "Probe.Divide: no divisor");
     }
@@ -196,9 +198,12 @@ struct Stranger final : Object {};
 using GeneratorTest = EngineTest;
 
 TEST_F(GeneratorTest, NamesEachMemberThatUsesAnUndescribedType) {
-    Types().DescribeStatic("Harbour")
-        .StaticMethod("Visitors", [] { return std::vector<Stranger*>(); }, kBound)
-        .StaticMethod("Unbound", [](Stranger&) {}, 0);
+    Types()
+        .DescribeStatic("Harbour")
+        .StaticMethod(
+            "Visitors", [] { return std::vector<Stranger*>(); }, kBound)
+        .StaticMethod(
+            "Unbound", [](Stranger&) {}, 0);
     EXPECT_THAT([] { GenerateProxySource(Types()); },
                 ThrowsMessage<Error>(testing::MatchesRegex(
                     "Harbour.Visitors cannot be bound: it uses .*Stranger, which is not described")));

@@ -21,7 +21,9 @@ void DescribeProbe(TypeRegistry& types) {
     types.Describe<Cargo>("Cargo").Field("name", &Cargo::name, kBound).Field("tons", &Cargo::tons, kBound);
     types.Describe<IFloating>("Sea.IFloating")
         .Property("draught", &IFloating::Draught, kBound)
-        .StaticMethod("Unknown", []() -> std::shared_ptr<IFloating> { return std::make_shared<Undescribed>(); }, kBound);
+        .StaticMethod(
+            "Unknown", []() -> std::shared_ptr<IFloating> { return std::make_shared<Undescribed>(); },
+            kBound);
     types.Describe<Probe, Object, IFloating>("Probe")
         .Constructor<>()
         .Field("number", &Probe::number, kBound)
@@ -42,18 +44,28 @@ void DescribeProbe(TypeRegistry& types) {
         .Field("keptMap", &Probe::keptMap, kBound)
         .Field("callback", &Probe::callback, kBound)
         .Field("moved", &Probe::moved, kBound)
-        .Method("Call", [](Probe& probe) { return probe.callback(1, ""); }, kBound)
-        .StaticMethod("Divide", [](int a, int b, int& rest, std::string& words) {
+        .Method(
+            "Call", [](Probe& probe) { return probe.callback(1, ""); }, kBound)
+        .StaticMethod(
+            "Divide",
+            [](int a, int b, int& rest, std::string& words) {
                 if (b == 0) throw Error("no divisor");
                 rest = a % b;
                 words = "divided";
                 return a / b;
-            }, kBound)
-        .StaticMethod("Reverse", [](Bytes& bytes) { std::ranges::reverse(bytes); }, kBound)
-        .StaticMethod("Reverse", [](std::vector<int>& list) { std::ranges::reverse(list); }, kBound)
-        .StaticMethod("Count", [](std::vector<Value> all) { return static_cast<int>(all.size()); }, kBound | kVariadic)
-        .StaticMethod("Tomorrow", [](DateTime time) { return DateTime{time.ticks + DateTime::kTicksPerDay}; }, kBound)
-        .StaticMethod("Make", [](const TypeInfo& type) { return std::shared_ptr<Object>(type.Create()); }, kBound | kGeneric);
+            },
+            kBound)
+        .StaticMethod(
+            "Reverse", [](Bytes& bytes) { std::ranges::reverse(bytes); }, kBound)
+        .StaticMethod(
+            "Reverse", [](std::vector<int>& list) { std::ranges::reverse(list); }, kBound)
+        .StaticMethod(
+            "Count", [](std::vector<Value> all) { return static_cast<int>(all.size()); }, kBound | kVariadic)
+        .StaticMethod(
+            "Tomorrow", [](DateTime time) { return DateTime{time.ticks + DateTime::kTicksPerDay}; }, kBound)
+        .StaticMethod(
+            "Make", [](const TypeInfo& type) { return std::shared_ptr<Object>(type.Create()); },
+            kBound | kGeneric);
 }
 
 // Names that C# would refuse as they stand.
@@ -67,10 +79,13 @@ void DescribeAwkward(TypeRegistry& types) {
         .Property("Twin", one, kBound)
         .Method("Twin", two, kBound)
         .Method("lock", one, kBound)
-        .Method("Say", [](Object&, std::string) { return 1; }, kBound)
-        .Method("Say", [](Object&, std::string_view) { return 2; }, kBound);
+        .Method(
+            "Say", [](Object&, std::string) { return 1; }, kBound)
+        .Method(
+            "Say", [](Object&, std::string_view) { return 2; }, kBound);
     types.Describe<Nested, Object>("Sea.event.Sub.Item");
-    types.DescribeStatic("Color").StaticProperty("System", [] { return 1; }, kBound);
+    types.DescribeStatic("Color").StaticProperty(
+        "System", [] { return 1; }, kBound);
 }
 
 }  // namespace

@@ -19,7 +19,8 @@ void Store(Domain& domain, const Slot& slot, const Value& value, void* at) {
 
 Value Load(Domain& domain, const ParameterInfo& parameter, const Slot& slot, void* at) {
     if (IsOut(parameter)) return {};
-    return slot.IsPlain() ? LoadPlain(slot.plainKind, at) : ToNative(domain, static_cast<MonoObject*>(at), slot.type);
+    return slot.IsPlain() ? LoadPlain(slot.plainKind, at)
+                          : ToNative(domain, static_cast<MonoObject*>(at), slot.type);
 }
 
 // Gives the script's own array, list or map the content that the call left in its copy.
@@ -59,13 +60,15 @@ Slot ResultSlot(Domain& domain, const BoundCall& call, std::span<Value> argument
     return type && type->IsInstance(*result.GetObject()) ? Slot{domain.manifest.ClassOf(*type)} : call.result;
 }
 
-void Run(Domain& domain, const BoundCall& call, MonoObject* self, void* const* slots, std::span<Value> arguments) {
+void Run(Domain& domain, const BoundCall& call, MonoObject* self, void* const* slots,
+         std::span<Value> arguments) {
     const MethodInfo& method = call.member.call;
     void* const* given = slots + call.member.HasResult();
     for (size_t i = 0; i < arguments.size(); ++i) {
         arguments[i] = Load(domain, method.parameters[i], call.parameters[i], given[i]);
     }
-    const Value result = method.thunk(method.isStatic ? nullptr : &ProxyTable::RequireTarget(self), arguments);
+    const Value result =
+        method.thunk(method.isStatic ? nullptr : &ProxyTable::RequireTarget(self), arguments);
 
     if (call.writesBack) WriteBack(domain, call, arguments, given);
     if (call.member.role == BoundMember::Role::Constructor) {

@@ -92,8 +92,8 @@ std::span<std::uint8_t> BytesOf(MonoObject* array) {
 
 Value Call(Domain& domain, const Signature& signature, MonoObject* target, std::span<const Value> arguments) {
     if (!signature.isCallable || arguments.size() != signature.parameters.size()) {
-        throw Error("The script method {} cannot be called with {} arguments", mono_method_get_name(signature.method),
-                    arguments.size());
+        throw Error("The script method {} cannot be called with {} arguments",
+                    mono_method_get_name(signature.method), arguments.size());
     }
     alignas(8) char plain[kMaxCallSlots][sizeof(Vector4)];
     void* pointers[kMaxCallSlots];

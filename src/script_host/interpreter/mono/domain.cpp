@@ -92,7 +92,8 @@ MonoObject* Domain::Invoke(MonoMethod* method, void* target, void** arguments) {
 }
 
 void Domain::ThrowScriptError(MonoObject* exception) {
-    throw ScriptError(ReadText(CallHelper("MessageOf", {exception})), ReadText(CallHelper("TraceOf", {exception})),
+    throw ScriptError(ReadText(CallHelper("MessageOf", {exception})),
+                      ReadText(CallHelper("TraceOf", {exception})),
                       std::make_shared<ScriptObject>(*this, exception));
 }
 

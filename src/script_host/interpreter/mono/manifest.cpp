@@ -71,7 +71,8 @@ void Manifest::Prepare(int index) {
 }
 
 MonoClass* Manifest::InstanceClass(const TypeInfo& type) {
-    if (const auto known = instanceClasses_.find(&type); known != instanceClasses_.end()) return known->second;
+    if (const auto known = instanceClasses_.find(&type); known != instanceClasses_.end())
+        return known->second;
     MonoClass* found = type.kind == TypeInfo::Kind::Interface ? Find(StandInKey(type)) : ClassOf(type);
     for (const std::type_info* base : type.bases) {
         const TypeInfo* described = Types().Find(*base);

@@ -39,7 +39,9 @@ public:
 
     // These give null for what the proxy assembly lacks.
     MonoClass* ClassOf(const TypeRef& type) const { return Find(ClassKey(type)); }
-    MonoClass* ViewClass(const TypeRef* key, const TypeRef& element) const { return Find(ViewKey(key, element)); }
+    MonoClass* ViewClass(const TypeRef* key, const TypeRef& element) const {
+        return Find(ViewKey(key, element));
+    }
     MonoClass* ClassOf(const TypeInfo& type) const { return Find(ProxyKey(type)); }
     // The class of a proxy for an object of this type: its own, its stand-in, or its nearest base's.
     MonoClass* InstanceClass(const TypeInfo& type);

@@ -31,7 +31,8 @@ MonoObject* ProxyTable::Find(const Object& object) const {
     if (found == byIdentity_.end()) return nullptr;
     // The address may once have been another object's.
     const Object* target = found->second->target.Get();
-    return target && IdentityOf(*target) == identity ? mono_gchandle_get_target(found->second->weakProxy) : nullptr;
+    return target && IdentityOf(*target) == identity ? mono_gchandle_get_target(found->second->weakProxy)
+                                                     : nullptr;
 }
 
 void ProxyTable::Attach(MonoObject* proxy, Object& object) {

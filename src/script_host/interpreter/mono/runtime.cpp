@@ -47,7 +47,8 @@ size_t ReadAt(ByteView file, size_t offset) {
     return value;
 }
 
-// The runtime trusts the section table of a portable executable, and would read past a file that is cut short.
+// The runtime trusts the section table of a portable executable, and would read past a file that is cut
+// short.
 void RequireWholeFile(ByteView file) {
     if (!AsText(file).starts_with("MZ")) throw Error("These {} bytes are not an assembly", file.size());
     const size_t header = ReadAt<std::uint32_t>(file, 0x3c);
@@ -84,7 +85,8 @@ MonoImage* LoadImage(ByteView assembly, ByteView symbols) {
 }
 
 MonoClass* ClassOfType(MonoObject* type) {
-    MonoType* reflected = type ? mono_reflection_type_get_type(reinterpret_cast<MonoReflectionType*>(type)) : nullptr;
+    MonoType* reflected =
+        type ? mono_reflection_type_get_type(reinterpret_cast<MonoReflectionType*>(type)) : nullptr;
     return reflected ? mono_class_from_mono_type(reflected) : nullptr;
 }
 

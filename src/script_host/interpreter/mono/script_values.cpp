@@ -78,7 +78,9 @@ void ScriptList::Clear() {
 }
 
 ScriptMap::ScriptMap(Domain& domain, MonoObject* map)
-    : ScriptReference(domain, map), key_(TypeArgument(domain, map, 0, 2)), element_(TypeArgument(domain, map, 1, 2)) {}
+    : ScriptReference(domain, map),
+      key_(TypeArgument(domain, map, 0, 2)),
+      element_(TypeArgument(domain, map, 1, 2)) {}
 
 const TypeRef& ScriptMap::KeyType() const {
     return TypeRefOf<Value>();

@@ -19,7 +19,8 @@ MonoObject* Box(Domain& domain, const Slot& slot, const Value& value) {
 }
 
 MonoObject* MakeBytes(Domain& domain, const Bytes& bytes) {
-    auto* array = reinterpret_cast<MonoObject*>(mono_array_new(domain.Handle(), mono_get_byte_class(), bytes.size()));
+    auto* array =
+        reinterpret_cast<MonoObject*>(mono_array_new(domain.Handle(), mono_get_byte_class(), bytes.size()));
     if (!array) throw Error("The script has no room for {} bytes", bytes.size());
     std::ranges::copy(bytes, BytesOf(array).begin());
     return array;
@@ -44,10 +45,13 @@ MonoClass* ViewClass(Domain& domain, const TypeRef* key, const TypeRef& element)
 
 // The nearest described class, unless only what the script asked for says that the object is one of those.
 MonoClass* ProxyClass(Domain& domain, Object& object, MonoClass* declared) {
-    if (auto* list = dynamic_cast<ListValue*>(&object)) return ViewClass(domain, nullptr, list->ElementType());
-    if (auto* map = dynamic_cast<MapValue*>(&object)) return ViewClass(domain, &map->KeyType(), map->ElementType());
+    if (auto* list = dynamic_cast<ListValue*>(&object))
+        return ViewClass(domain, nullptr, list->ElementType());
+    if (auto* map = dynamic_cast<MapValue*>(&object))
+        return ViewClass(domain, &map->KeyType(), map->ElementType());
     if (dynamic_cast<DelegateValue*>(&object)) return domain.known.nativeDelegate;
-    if (dynamic_cast<EventValue*>(&object) && mono_class_is_subclass_of(declared, domain.known.nativeObject, false)) {
+    if (dynamic_cast<EventValue*>(&object) &&
+        mono_class_is_subclass_of(declared, domain.known.nativeObject, false)) {
         return declared;
     }
 
@@ -109,12 +113,14 @@ MonoObject* ToManaged(Domain& domain, const Value& value, MonoClass* declared) {
     if (!declared) declared = mono_get_object_class();
     const bool isValueType = mono_class_is_valuetype(declared);
     if (isValueType && !value.GetObject()) {
-        if (const Slot slot = domain.manifest.SlotOf(declared); slot.IsPlain()) return Box(domain, slot, value);
+        if (const Slot slot = domain.manifest.SlotOf(declared); slot.IsPlain())
+            return Box(domain, slot, value);
     }
 
     MonoObject* object = std::visit(Maker{domain, declared}, value.GetData());
     if (object ? mono_object_isinst(object, declared) != nullptr : !isValueType) return object;
-    // A delegate takes any delegate type of its shape, and a list is copied into an array or a list of another type.
+    // A delegate takes any delegate type of its shape, and a list is copied into an array or a list of
+    // another type.
     return domain.CallHelper("Convert", {object, domain.Reflect(declared)});
 }
 

@@ -26,7 +26,9 @@ std::shared_ptr<T> Hold(Domain& domain, MonoObject* object) {
 
 StringTable ReadTable(Domain& domain, MonoObject* object) {
     auto* array = reinterpret_cast<MonoArray*>(object);
-    const auto length = [&](int dimension) { return ReadInt(domain.CallHelper("LengthOf", {object, &dimension})); };
+    const auto length = [&](int dimension) {
+        return ReadInt(domain.CallHelper("LengthOf", {object, &dimension}));
+    };
     StringTable table{length(0), length(1)};
     for (size_t i = 0; i < mono_array_length(array); ++i) {
         table.cells.push_back(ReadText(mono_array_get(array, MonoObject*, i)));
@@ -62,7 +64,8 @@ Value ToNative(Domain& domain, MonoObject* object, MonoClass* declared) {
     }
     if (mono_class_is_delegate(type)) return ReadDelegate(domain, object);
     if (mono_object_isinst(object, known.type)) {
-        if (const TypeInfo* described = domain.manifest.DescriptionOf(ClassOfType(object))) return ToValue(*described);
+        if (const TypeInfo* described = domain.manifest.DescriptionOf(ClassOfType(object)))
+            return ToValue(*described);
     }
     for (const auto& [base, adaptor] : domain.adaptors) {
         if (declared && mono_class_is_assignable_from(base, declared)) {

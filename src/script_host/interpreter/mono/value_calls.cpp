@@ -133,7 +133,8 @@ MonoObject* BuildJson(Domain& domain, const Json& json, int depth) {
     size_t next = 0;
     if (json.IsArray()) {
         MonoArray* array = NewObjectArray(domain, json.AsArray().size());
-        for (const Json& element : json.AsArray()) SetElement(array, next++, BuildJson(domain, element, depth + 1));
+        for (const Json& element : json.AsArray())
+            SetElement(array, next++, BuildJson(domain, element, depth + 1));
         return reinterpret_cast<MonoObject*>(array);
     }
     if (json.IsObject()) {
