@@ -2,6 +2,7 @@
 
 #include <thread>
 
+#include "engine/assets/asset_packages.h"
 #include "engine/assets/builtin_resources.h"
 #include "engine/assets/template.h"
 #include "engine/base/application.h"
@@ -54,6 +55,7 @@ SceneObject& EngineTest::Build(std::string_view json, Ref<Transform> parent) {
 
 void EngineTest::UseSample() {
     App().dataPath = SamplePath("app");
+    AssetPackages::UseUnpublishedPackages();
 }
 
 }  // namespace tarn

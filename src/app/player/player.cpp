@@ -7,6 +7,7 @@
 #include "app/player/input_playback.h"
 #include "app/player/log_printer.h"
 #include "app/wiring/wiring.h"
+#include "engine/assets/asset_packages.h"
 #include "engine/assets/builtin_resources.h"
 #include "engine/assets/scene_asset.h"
 #include "engine/base/services.h"
@@ -51,6 +52,8 @@ int RunGame(const Options& options) {
         Service<Window>().Open(App().productName);
         ConnectInput(Service<Window>());
     }
+    // Any other scene than the first skips start-up, so nothing will fetch the server's packages.
+    if (!options.scene.empty() && options.scene != firstScene) AssetPackages::UseUnpublishedPackages();
     BuiltinResources::Require<SceneAsset>(kSceneFolder + (options.scene.empty() ? firstScene : options.scene))
         ->Open(SceneMode::Single);
 

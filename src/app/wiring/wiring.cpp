@@ -1,13 +1,20 @@
 #include "app/wiring/wiring.h"
 
 #include "app/wiring/gesture_probes.h"
+#include "app/wiring/platform_wiring.h"
 #include "app/wiring/script_wiring.h"
+#include "app/wiring/startup_wiring.h"
+#include "engine/base/services.h"
+#include "net/network_members.h"
 
 namespace tarn {
 
 void WireFolders() {
     ProvideGestureProbes();
     WireScriptHost();
+    WirePlatform();
+    WireStartup();
+    Provide<NetworkSupplier>(std::make_shared<NetworkMembers>());
 }
 
 }  // namespace tarn

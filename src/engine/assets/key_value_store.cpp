@@ -35,12 +35,6 @@ KeyValueStore::KeyValueStore() : path_(App().persistentDataPath + "/key_values.j
         std::filesystem::rename(path_, path_ + ".damaged", ignored);
         Log::Warning("{} is damaged and has been set aside: {}", path_, error.what());
     }
-    Service<FrameLoop>().Add(FramePhase::Destruction, [this] {
-        if (changed_ && Time::UnscaledNow() >= nextSaveTime_) {
-            nextSaveTime_ = Time::UnscaledNow() + kSecondsBetweenSaves;
-            SaveOrWarn();
-        }
-    });
 }
 
 KeyValueStore::~KeyValueStore() {
@@ -119,7 +113,16 @@ void KeyValueStore::SaveOrWarn() {
     }
 }
 
+void KeyValueStore::SaveWhenDue() {
+    if (!changed_ || Time::UnscaledNow() < nextSaveTime_) return;
+    nextSaveTime_ = Time::UnscaledNow() + kSecondsBetweenSaves;
+    SaveOrWarn();
+}
+
 KeyValueStore& KeyValues() {
+    if (!FindService<KeyValueStore>()) {
+        Service<FrameLoop>().Add(FramePhase::Destruction, [] { Service<KeyValueStore>().SaveWhenDue(); });
+    }
     return Service<KeyValueStore>();
 }
 

@@ -32,12 +32,14 @@ public:
     void Save();
 
 private:
+    friend KeyValueStore& KeyValues();
     using Stored = std::variant<std::string, int, float>;
 
     template <class T>
     T Get(std::string_view key, T fallback) const;
     void Set(std::string_view key, Stored value);
     void Load();
+    void SaveWhenDue();
     void SaveOrWarn();
 
     const std::string path_;

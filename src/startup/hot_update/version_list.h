@@ -9,6 +9,10 @@ namespace tarn {
 
 struct AssetInfo;
 
+inline constexpr char kRemoteListFile[] = "res_versions_remote";
+inline constexpr char kShippedListFile[] = "res_versions_streaming";
+inline constexpr char kRemoteVideoListFile[] = "Config_Video.json";
+
 // The lists of packages and videos. The readers keep the file's order and the first record of each name.
 // They throw for a malformed record, and for a name that would lead out of the folder that it belongs in.
 

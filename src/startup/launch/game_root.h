@@ -1,17 +1,18 @@
 #pragma once
 
+#include <atomic>
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "core/assets/asset_info.h"
 #include "engine/base/bytes.h"
 #include "engine/scene/component.h"
 #include "startup/launch/config_info.h"
 
 namespace tarn {
 
-struct AssetInfo;
 namespace DownLoad {
 class DownLoadComponent;
 }
@@ -31,13 +32,12 @@ class GameRoot final : public Component {
 public:
     using ConfigInfo = tarn::ConfigInfo;
 
-    GameRoot();
-    ~GameRoot() override;
-
     // Empty before it has woken.
     static Ref<GameRoot> Instance() { return m; }
     // Off until the configuration has been read.
     static bool IsSDK() { return m && m->configInfo && m->configInfo->isSDK; }
+    // On until the configuration says otherwise. Any thread.
+    static bool EnableLog() { return enableLog_; }
 
     Ref<DownLoad::DownLoadComponent> DownLoadComponent() const { return _downLoadComponent; }
 
@@ -58,6 +58,7 @@ public:
 
 protected:
     void OnWake() override;
+    void OnDestroy() override { enableLog_ = true; }
 
 private:
     // `parse` gets the deciphered content, and `then` runs unless that throws.
@@ -65,6 +66,7 @@ private:
     void TakeLinks(const std::string& text);
 
     static inline Ref<GameRoot> m;
+    static inline std::atomic<bool> enableLog_ = true;
     Ref<DownLoad::DownLoadComponent> _downLoadComponent;
 };
 

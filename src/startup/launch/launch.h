@@ -6,7 +6,9 @@
 
 namespace tarn {
 
+namespace SequentialFSM {
 class SequentialFSMControl;
+}
 struct ConfigInfo;
 
 // Boots the client: configuration, agreement and logo, and then the version check, which hands over to the
@@ -30,7 +32,7 @@ public:
 
     bool enableLog = true;  // unread: the configuration's switch is the one that counts
     bool enableWX = false;  // the side bars of the mini-game layout
-    std::shared_ptr<SequentialFSMControl> fsm;
+    std::shared_ptr<SequentialFSM::SequentialFSMControl> fsm;
 
 protected:
     void OnWake() override { _instance = this; }

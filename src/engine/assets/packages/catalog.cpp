@@ -19,7 +19,7 @@ std::vector<std::string> ReadTexts(const Json& array) {
 PackageEntry ReadEntry(const Json& json) {
     PackageEntry entry;
     entry.name = json["name"].AsString();
-    Files::Inside(".", entry.name);
+    RequirePlainName(entry.name);
     entry.md5 = json["md5"].AsString();
     if (!IsMd5(entry.md5)) throw Error("\"{}\" is not an MD5 digest", entry.md5);
     entry.size = json["size"].AsLong();
@@ -86,6 +86,13 @@ PackageSettings PackageSettings::Parse(std::string_view text) {
 std::string PackageSettings::Format() const {
     return Json::Of({{"remoteFolder", remoteFolder}, {"unpublishedFolder", unpublishedFolder}}).Dump(2) +
            "\n";
+}
+
+void RequirePlainName(const std::string& name) {
+    const Files::Path path = Files::Inside("its folder", name);
+    if (path.string() != "its folder/" + name || !path.has_filename()) {
+        throw Error("The name \"{}\" is not a plain file name", name);
+    }
 }
 
 bool IsMd5(std::string_view text) {

@@ -47,5 +47,8 @@ struct PackageSettings {
 };
 
 bool IsMd5(std::string_view text);
+// A listed name is appended to folders and addresses as it stands, so this throws unless it is a plain path
+// downwards, such as "maps/north.dat".
+void RequirePlainName(const std::string& name);
 
 }  // namespace tarn

@@ -1,0 +1,66 @@
+using Tarn;
+using Tarn.TFW;
+
+namespace HotFix_Project
+{
+    // The first screen after start-up. Like this script, its template has come from the content server.
+    [Scene("Launch")]
+    class HarbourScreen : GameScreen
+    {
+        // Change this and start again to see a hot update.
+        const string Edition = "edition 1";
+
+        readonly GameServer server = new GameServer(ResHotUpdate.Instance.ConfigUrl, "Captain");
+        Text greeting, status;
+        bool connected;
+        int replies;
+
+        public override void Open()
+        {
+            Log.Info("script " + Edition);
+            GameMain.Instance.GetTFWComponent<ILoadAsssetComponent>()
+                .InstantiateAsync("Harbour/Screen", UIRoot.Instance.TrUIPanel, Show);
+        }
+
+        void Show(SceneObject screen)
+        {
+            SoundRoot.Instance.StopVideo();
+            UIRoot.Instance.TrUIPanel.Child("HotUpdate").SetActive(false);
+            GameMain.Instance.GetTFWComponent<ISoundComponent>().Play("bgm_voyage", SoundLayer.BG, true);
+
+            string app = Tarn.SDK.SDKInterface.Instance.GetAPPVersion();
+            screen.Child("Versions").GetComponent<Text>().text =
+                $"application {app}   ·   resources {MyTool.VersionInfo_Res()}   ·   script {Edition}";
+            greeting = screen.Child("Office/Greeting").GetComponent<Text>();
+            status = screen.Child("Office/Status").GetComponent<Text>();
+            screen.Child("Office/Hail").GetComponent<Button>().onClick.AddListener(Hail);
+
+            server.Greeted = OnGreeted;
+            server.Lost = OnLost;
+            Hail();
+        }
+
+        void Hail()
+        {
+            if (connected) server.Send(1001, "Captain");
+            else server.Connect();
+        }
+
+        void OnGreeted(string text)
+        {
+            connected = true;
+            greeting.text = text;
+            status.text = $"Reply {++replies} from the game server at {GameConfig.TcpUrl}";
+        }
+
+        void OnLost()
+        {
+            connected = false;
+            if (status != null) status.text = "The game server does not answer.";
+        }
+
+        public override void OnEvent(int id, object argument) => server.OnEvent(id);
+        public override void OnMessage(int id, byte[] body) => server.OnMessage(id, body);
+        public override void OnHttpReply(int id, object body) => server.OnHttpReply(id, body);
+    }
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "startup/hot_update/compare.h"
+
+namespace tarn {
+
+// The persisted total of the downloads that are not finished, so that their bar goes on where it stopped.
+inline constexpr char lastTotalSize[] = "LastTotalSize";
+
+// "res_versions_persist": for each package, how many of its bytes are here. The file's own digest is kept in
+// the key-value store. Writing throws when it fails.
+class PersistedList {
+public:
+    static std::string persistFilePath();
+    // False when the file is missing or has been changed by somebody else.
+    static bool IsIntact();
+
+    // Writes the file anew with nothing present, which also starts a new total.
+    static void CreatePersistRes(const AssetList& remote);
+    // Reads it, adding the remote packages that it lacks.
+    void ReadPersistRes(const AssetList& remote);
+    void RefreshPersistRes(const AssetList& remote) const;
+
+    // Nothing for a name without a record.
+    void SetPresent(const std::string& name, std::int64_t bytes);
+    std::int64_t Present(const std::string& name) const;
+
+    AssetMap resDic_persistent;
+};
+
+}  // namespace tarn

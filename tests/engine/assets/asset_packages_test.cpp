@@ -1,0 +1,174 @@
+#include "engine/assets/asset_packages.h"
+
+#include "app/serve/local_server.h"
+#include "engine/assets/packages/package_index.h"
+#include "engine/assets/zip_archive.h"
+#include "engine/base/application.h"
+#include "engine/base/digest.h"
+#include "engine/base/files.h"
+#include "support/engine_test.h"
+#include "support/keyed_assets.h"
+
+namespace tarn {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class AssetPackagesTest : public EngineTest {
+protected:
+    template <class T>
+    std::shared_ptr<T> Finished(std::shared_ptr<T> operation) {
+        EXPECT_FALSE(operation->IsDone());
+        EXPECT_TRUE(StepUntil([&] { return operation->IsDone(); }));
+        return operation;
+    }
+
+    std::string TextOf(std::string key) {
+        const AssetHandle load = Finished(AssetPackages::Load(std::move(key)));
+        const auto asset = load->GetAsset<TextAsset>();
+        AssetPackages::Release(load);
+        return asset ? std::string(asset->Text()) : load->ErrorText();
+    }
+};
+
+TEST_F(AssetPackagesTest, AnAssetLivesUntilItsLastHandleIsReleased) {
+    OfferAssets({{"Tips.txt", "hello"}});
+    const AssetHandle first = Finished(AssetPackages::Load("Tips"));
+    const std::weak_ptr<Asset> asset = first->GetAsset();
+    EXPECT_EQ(Finished(AssetPackages::Load("Tips"))->GetAsset(), asset.lock());
+
+    AssetPackages::Release(first);
+    AssetPackages::Release(first);
+    EXPECT_TRUE(first->Result().IsNone());
+    ASSERT_FALSE(asset.expired());
+    AssetPackages::ReleaseResult(asset.lock().get());
+    EXPECT_TRUE(asset.expired());
+
+    const AssetHandle abandoned = AssetPackages::Load("Tips");
+    AssetPackages::Release(abandoned);
+    EXPECT_TRUE(Finished(abandoned)->Result().IsNone());
+}
+
+TEST_F(AssetPackagesTest, WhatCannotBeLoadedEndsEmptyWithAnErrorThatNamesIt) {
+    OfferAssets({{"Tips.txt", "hello"}, {"Broken.template.json", R"({"name": )"}});
+    for (const AssetHandle& load :
+         {AssetPackages::Load("Absent"), AssetPackages::Load("Broken"), AssetPackages::Load("Tips#part"),
+          AssetPackages::Load<DataAsset>("Tips"), AssetPackages::Instantiate("Tips"),
+          AssetPackages::LoadScene("Tips", SceneMode::Single)}) {
+        Step();
+        EXPECT_TRUE(load->Result().IsNone());
+        EXPECT_THAT(load->ErrorText(), HasSubstr(load->Key()));
+    }
+    EXPECT_EQ(log.Lines(LogType::Error).size(), 6);
+}
+
+TEST_F(AssetPackagesTest, InstancesAndScenesComeAndGo) {
+    OfferAssets({{"Box.template.json", R"({"name": "Box", "transform": {"position": [1, 2, 3]}})"},
+                 {"Maps/Bay.scene.json", R"({"objects": [{"name": "Crate", "template": "Box"}]})"}});
+    SceneObject& parent = SceneObject::Create("Parent");
+    parent.GetTransform().SetLocalPosition({10, 0, 0});
+    const AssetHandle made = Finished(AssetPackages::Instantiate("Box", parent.GetTransform()));
+    const Ref<SceneObject> box = made->Instance();
+    EXPECT_EQ(box->GetTransform().Position(), Vector3(11, 2, 3));
+    AssetPackages::Release(made);
+    Step();
+    EXPECT_FALSE(box);
+
+    const Ref<Scene> scene = Finished(AssetPackages::LoadScene("Maps/Bay", SceneMode::Additive))->GetScene();
+    EXPECT_EQ(scene->Name(), "Bay");
+    EXPECT_TRUE(SceneObject::Find("/Crate"));
+    Finished(AssetPackages::UnloadScene(scene));
+    EXPECT_FALSE(scene);
+    EXPECT_TRUE(SceneObject::Find("/Parent"));
+}
+
+// An application that ships only its catalogue: "tips.dat" depends on "more.dat", and both are on the server.
+class RemotePackagesTest : public AssetPackagesTest {
+protected:
+    RemotePackagesTest() {
+        Files::Save(shipped + Catalog::kFile, Publish("first"));
+        Files::Save(shipped + PackageSettings::kFile, PackageSettings{server.Url(), "../content/"}.Format());
+    }
+
+    std::string Publish(std::string_view tip) {
+        const auto pack = [&](std::string name, std::string file, std::string_view text) {
+            WriteZip(folder / ("content/" + name), {{file, ToBytes(text)}});
+            const Bytes bytes = Files::ReadBytes(folder / ("content/" + name));
+            return PackageEntry{name, Md5(bytes), std::ssize(bytes), false, {}, {file}};
+        };
+        catalog.packages = {pack("tips.dat", "Tips.txt", tip), pack("more.dat", "More.txt", "more")};
+        catalog.packages[0].dependencies = {"more.dat"};
+        Files::Save(folder / "content/catalog.json", catalog.Format());
+        Files::Save(folder / "content/catalog.hash", Md5(AsBytes(catalog.Format())));
+        return catalog.Format();
+    }
+
+    const std::string shipped = App().StreamingAssetsPath() + "/aa/";
+    LocalServer server{{.contentRoot = folder / "content"}};
+    Catalog catalog;
+};
+
+TEST_F(RemotePackagesTest, APackageIsFetchedOnceWithItsDependencies) {
+    const std::int64_t both = catalog.packages[0].size + catalog.packages[1].size;
+    EXPECT_EQ(Finished(AssetPackages::DownloadSize({"Tips", "More"}))->answer, both);
+
+    const auto download = AssetPackages::Download({"Tips"});
+    EXPECT_EQ(TextOf("Tips"), "first");
+    EXPECT_EQ(TextOf("More"), "more");
+    EXPECT_TRUE(download->Succeeded());
+    EXPECT_EQ(server.Requests(".dat").size(), 2);
+    EXPECT_EQ(Finished(AssetPackages::DownloadSize({"Tips"}))->answer, 0);
+}
+
+TEST_F(RemotePackagesTest, APackageThatFailsItsDigestIsNotUsedAndIsFetchedAgain) {
+    Files::Save(App().persistentDataPath + "/PackageCache/" + catalog.packages[1].md5 + ".dat", "damaged");
+    server.AddFault({.path = "more.dat", .corrupt = true});
+    EXPECT_THAT(TextOf("More"), HasSubstr("does not match"));
+    EXPECT_EQ(TextOf("More"), "more");
+}
+
+TEST_F(RemotePackagesTest, AnUpdatedCatalogueIsUsedAndKept) {
+    EXPECT_THAT(Finished(AssetPackages::CheckCatalogs())->answer, ElementsAre());
+    EXPECT_EQ(TextOf("Tips"), "first");
+
+    Publish("second");
+    const auto changed = Finished(AssetPackages::CheckCatalogs())->answer;
+    server.AddFault({.path = "catalog.json", .corrupt = true});
+    EXPECT_FALSE(Finished(AssetPackages::UpdateCatalogs(changed))->Succeeded());
+    EXPECT_EQ(TextOf("Tips"), "first");
+
+    EXPECT_THAT(Finished(AssetPackages::UpdateCatalogs(changed))->answer.at(0).keys,
+                ElementsAre("Tips", "More"));
+    EXPECT_EQ(TextOf("Tips"), "second");
+    EXPECT_EQ(PackageIndex().Hash(), Md5(AsBytes(catalog.Format())));
+
+    // Another application does not inherit it.
+    Files::Save(shipped + Catalog::kFile, Catalog().Format());
+    EXPECT_FALSE(PackageIndex().Find("Tips"));
+}
+
+TEST_F(RemotePackagesTest, TheRewriteAndUnpublishedPackagesBypassTheServer) {
+    AssetPackages::SetLocationRewrite([&](const PackageLocation& location) {
+        EXPECT_EQ(location.internalId, server.Url() + location.primaryKey);
+        return "file://" + folder / ("content/" + location.primaryKey);
+    });
+    EXPECT_EQ(TextOf("Tips"), "first");
+    AssetPackages::SetLocationRewrite({});
+    AssetPackages::UseUnpublishedPackages();
+    EXPECT_EQ(TextOf("More"), "more");
+    EXPECT_TRUE(server.Requests().empty());
+
+    Files::Save(folder / "content/more.dat", "not an archive");
+    EXPECT_THAT(TextOf("More"), HasSubstr("more.dat"));
+}
+
+TEST_F(RemotePackagesTest, ABrokenCatalogueIsReportedWithFileAndPlace) {
+    catalog.packages[1].name = "../more.dat";
+    Files::Save(shipped + Catalog::kFile, catalog.Format());
+    EXPECT_THAT(Finished(AssetPackages::Initialize())->ErrorText(), HasSubstr("catalog.json: packages[1]"));
+    EXPECT_THAT(TextOf("Tips"), HasSubstr("no package has"));
+}
+
+}  // namespace
+}  // namespace tarn

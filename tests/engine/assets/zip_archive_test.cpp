@@ -1,0 +1,43 @@
+#include "engine/assets/zip_archive.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/base/error.h"
+#include "engine/base/files.h"
+#include "support/process.h"
+
+namespace tarn {
+namespace {
+
+TEST(ZipArchiveTest, WritesWhatUnzipReadsAndReadsItBack) {
+    const TempFolder folder;
+    const Bytes large(700'000, 'x');
+    WriteZip(folder / "a.zip", {{"sub/海.txt", ToBytes("sea")}, {"large", large}, {"empty", {}}});
+    EXPECT_EQ(Process({"unzip", "-t", folder / "a.zip"}).Wait(), 0);
+
+    ZipReader reader(folder / "a.zip");
+    EXPECT_EQ(reader.Count(), 3);
+    EXPECT_EQ(reader.Read(*reader.Find("sub/海.txt")), ToBytes("sea"));
+    EXPECT_EQ(reader.Read(*reader.Find("large")), large);
+    EXPECT_EQ(reader.Read(*reader.Find("empty")), Bytes());
+    EXPECT_FALSE(reader.Find("absent"));
+}
+
+TEST(ZipArchiveTest, RefusesAnEntryThatIsNotWhatTheDirectorySays) {
+    const TempFolder folder;
+    WriteZip(folder / "a.zip", {{"entry", Bytes(1000, 'x')}});
+    const std::string sound = Files::ReadText(folder / "a.zip");
+
+    // Offsets in the central directory's record: the checksum, and the two low bytes of the size.
+    for (const auto& [offset, change] : {std::pair(16, 1), {24, -1}, {25, 1}}) {
+        std::string damaged = sound;
+        damaged[damaged.find("PK\x01\x02") + offset] += change;
+        Files::Save(folder / "b.zip", damaged);
+        EXPECT_THROW(ZipReader(folder / "b.zip").Read(0), Error) << offset;
+    }
+    Files::Save(folder / "b.zip", sound.substr(0, 40));
+    EXPECT_THROW(ZipReader(folder / "b.zip"), Error);
+}
+
+}  // namespace
+}  // namespace tarn

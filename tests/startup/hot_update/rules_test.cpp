@@ -1,0 +1,174 @@
+// The hot update's plain functions.
+
+#include "engine/assets/key_value_store.h"
+#include "engine/base/files.h"
+#include "startup/hot_update/cache_cleanup.h"
+#include "startup/hot_update/compare.h"
+#include "startup/hot_update/local_files.h"
+#include "startup/hot_update/remote_config.h"
+#include "startup/hot_update/res_paths.h"
+#include "startup/hot_update/update_progress.h"
+#include "startup/hot_update/version_list.h"
+#include "support/engine_test.h"
+
+namespace tarn {
+namespace {
+
+using testing::ElementsAre;
+using testing::Pair;
+
+std::vector<std::string> Names(const AssetList& list) {
+    std::vector<std::string> names;
+    for (const AssetInfo& info : list) names.push_back(info.name);
+    return names;
+}
+
+TEST(VersionListTest, KeepsTheFirstRecordOfEachNameInOrder) {
+    const AssetList list = ParseVersionList(
+        " {\"size\": 5000000000, \"md5\": \"1\", \"name\": \"maps/b.dat\"} \r\n\n"
+        "{\"name\":\"a.dat\",\"md5\":\"2\",\"size\":2}\n{\"name\":\"maps/b.dat\",\"md5\":\"3\",\"size\":3}");
+    EXPECT_EQ(FormatVersionList(list),
+              "{\"name\":\"maps/b.dat\",\"md5\":\"1\",\"size\":5000000000}\n"
+              "{\"name\":\"a.dat\",\"md5\":\"2\",\"size\":2}\n");
+}
+
+TEST(VersionListTest, RefusesMalformedRecordsAndNamesThatLeaveTheirFolder) {
+    for (const char* name : {"../a.dat", "..\\a.dat", "/etc/a.dat", "\\a.dat", "x/../../a.dat", "C:\\a.dat",
+                             "x\\y/../../a.dat", "", "maps/"}) {
+        const AssetList list = {AssetInfo{name, "0", 1}};
+        EXPECT_THROW(ParseVersionList(FormatVersionList(list)), Error) << name;
+        EXPECT_THROW(ParseVideoList(FormatVideoList(list)), Error) << name;
+    }
+    for (const char* line :
+         {"<html>", R"({"name": "a.dat"})", R"({"name": "a.dat", "md5": "0", "size": -1})"}) {
+        EXPECT_THROW(ParseVersionList(line), Error) << line;
+    }
+}
+
+TEST(RemoteConfigTest, FillsTheFoldersOfItsKindOfBuildAndNeedsEveryKey) {
+    const std::string folders =
+        R"({"File": "{0}{1}/7/", "File_Test": "http://t/{1}/", "Video": "{0}v/", "Video_Test": "t/")";
+    const RemoteConfig release = RemoteConfig::Parse(folders + R"(, "robot_need": "1"})", "http://c/", false);
+    EXPECT_EQ(release.url_file, "http://c/Android/7/");
+    EXPECT_EQ(release.url_video, "http://c/v/");
+    EXPECT_EQ(release.version_res, "7");
+    EXPECT_EQ(release.robot_need, "1");
+
+    const RemoteConfig test = RemoteConfig::Parse(folders + R"(, "robot_need": "0"})", "http://c/", true);
+    EXPECT_EQ(test.url_file, "http://t/Android/");
+    EXPECT_EQ(test.url_video, "t/");
+    EXPECT_EQ(test.version_res, "{1}");
+    EXPECT_THROW(RemoteConfig::Parse(folders + "}", "", false), Error);
+}
+
+TEST(CompareTest, EachPackageStaysIsCopiedOrIsDownloaded) {
+    const std::string name = "a.dat.b.dat";
+    const AssetInfo wanted = AssetInfo{name, "new", 100}, stale = AssetInfo{name, "old", 100};
+    const AssetInfo partial = AssetInfo{"a.dat.b.temp", "any", 60};
+    struct Case {
+        AssetList local, shipped;
+        std::string outcome;
+        int present;
+    };
+    const Case cases[] = {
+        {{wanted, partial}, {wanted}, "", 100},
+        {{stale}, {wanted}, "delete copy", 100},
+        {{AssetInfo{name, "new", 99}}, {stale}, "delete download", 0},
+        {{partial}, {wanted}, " download", 60},
+        {{}, {wanted}, " copy", 100},
+        {{}, {stale}, " download", 0},
+    };
+    for (const Case& c : cases) {
+        AssetMap persisted = {{name, AssetInfo{name, "new", 7}}};
+        const PackagePlan plan = ComparePackages({wanted}, ByName(c.shipped), ByName(c.local), persisted);
+        EXPECT_EQ(fmt::format("{}{}{}", plan.damaged.empty() ? "" : "delete",
+                              plan.copies.empty() ? "" : " copy", plan.downloads.empty() ? "" : " download"),
+                  c.outcome);
+        EXPECT_EQ(persisted[name].size, c.present) << c.outcome;
+    }
+}
+
+TEST(CompareTest, AShippedVideoIsPreferredToADownloadedOne) {
+    const auto video = [](const char* name, const char* md5) { return AssetInfo{name, md5, 1}; };
+    const VideoPlan plan =
+        CompareVideos({video("both.mp4", "1"), video("local.mp4", "2"), video("new.mp4", "3")},
+                      {video("both.mp4", "1"), video("local.mp4", "0")},
+                      {video("both.mp4", "1"), video("sub/local.mp4", "2"), video("new.mp4", "0")});
+    EXPECT_THAT(plan.playShipped,
+                ElementsAre(Pair("both.mp4", true), Pair("local.mp4", false), Pair("new.mp4", false)));
+    EXPECT_THAT(Names(plan.downloads), ElementsAre("new.mp4"));
+}
+
+TEST(ResPathsTest, LocationsLeadToVerifiedCopiesOrToTheFileServer) {
+    const std::vector<std::string> listed = {"a.dat"};
+    const std::tuple<bool, const char*, const char*, const char*> cases[] = {
+        {true, "a.bundle", "http://old/a.bundle", "/local/a.dat"},
+        {true, "here.dat", "/app/here.dat", "/local/here.dat"},
+        {true, "b.dat", "http://old/b.dat", "http://files/b.dat"},
+        {true, "b.dat", "/app/b.dat", "/app/b.dat"},
+        {false, "key", "/app/catalog.json", "/app/catalog.json"},
+        {false, "key", "http://old/aa/catalog.json", "http://old/aa/catalog.json"},
+        {false, "key", "http://old/x/catalog.hash", "http://files/catalog.hash"},
+        {false, "key", "http://old/other", "http://files/key"},
+    };
+    for (const auto& [isPackage, key, id, expected] : cases) {
+        EXPECT_EQ(MyDLL::Tool::ABPath({isPackage, key, id, "http://files/", "/local/", listed},
+                                      [](const std::string& path) { return path == "/local/here.dat"; }),
+                  expected);
+    }
+}
+
+TEST(ResPathsTest, TheTableSkipsHeadersAndBadRowsAndLaterRowsWin) {
+    const ResPathTable table =
+        ParseResPathTable("1\th\th\n1\ti\ti\n\n0\ta\told\n1\ta\tnew\r\nyes\tb\tp\n1\tshort\n");
+    ASSERT_EQ(table.size(), 2);
+    EXPECT_TRUE(table.at("a").isHot);
+    EXPECT_EQ(table.at("a").path, "new");
+    EXPECT_FALSE(table.at("b").isHot);
+}
+
+using HotUpdateRulesTest = EngineTest;
+
+TEST_F(HotUpdateRulesTest, AResumedDownloadCountsOnlyItsNewBytes) {
+    UpdateProgress progress;
+    progress.Begin(4096, 10240);
+    progress.BeginFile(0.6, 10);
+    EXPECT_FLOAT_EQ(progress.Fraction(), 0.6f);
+    progress.Advance(10240, 0.7, false, 10.1);
+    EXPECT_FLOAT_EQ(progress.Fraction(), 0.7f);
+    EXPECT_EQ(progress.speed, 0);
+
+    progress.Advance(10240, 0.7, false, 11);
+    progress.Advance(10240, 0.8, false, 11.5);
+    EXPECT_NEAR(progress.speed, 2, 1e-6);
+    progress.Advance(10240, 0.8, false, 12);
+    EXPECT_THAT(progress.speed, testing::AllOf(testing::Ge(10), testing::Le(19)));
+
+    progress.Begin(20000, 10240);
+    EXPECT_EQ(progress.totalSize, 20000);
+    EXPECT_EQ(progress.Fraction(), 0);
+}
+
+TEST_F(HotUpdateRulesTest, TheCacheIsCleanedOnTheFifteenthDay) {
+    const std::string cache = folder / "cache";
+    for (const char* name : {"cache/maps/a.dat", "cache/maps/a.temp", "cache/old.dat", "outside/keep"}) {
+        Files::Save(folder / name, "x");
+    }
+    std::filesystem::create_directory_symlink(folder / "outside", cache + "/link");
+    const auto cleanOn = [&](const char* day) {
+        const std::vector<std::string> listed = {"maps/a.dat"};
+        CleanCacheWhenDue(cache, listed, 15, *DateTime::Parse(fmt::format("{} 11:30:00 PM", day)));
+        return KeyValues().GetString("LastCacheDay");
+    };
+
+    KeyValues().SetString("LastCacheDay", "some day");
+    EXPECT_EQ(cleanOn("2/20/2024"), "2/20/2024");
+    EXPECT_EQ(cleanOn("3/5/2024"), "2/20/2024");
+    EXPECT_EQ(ListFiles(cache).size(), 3);
+    EXPECT_EQ(cleanOn("3/6/2024"), "3/6/2024");
+    EXPECT_THAT(ListFiles(cache), ElementsAre("maps/a.dat"));
+    EXPECT_TRUE(Files::Exists(folder / "outside/keep"));
+}
+
+}  // namespace
+}  // namespace tarn

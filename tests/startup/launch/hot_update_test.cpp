@@ -1,0 +1,144 @@
+// The hot update's run, with what can go wrong in it.
+
+#include "engine/base/files.h"
+#include "engine/media/audio_source.h"
+#include "engine/ui/controls/slider.h"
+#include "startup/hot_update/local_files.h"
+#include "startup/hot_update/res_hot_update.h"
+#include "startup/hot_update/version_list.h"
+#include "startup_fixture.h"
+
+namespace tarn {
+namespace {
+
+using testing::Contains;
+using testing::HasSubstr;
+
+class HotUpdateTest : public StartupTest {
+protected:
+    // Every write through this name fails for lack of space.
+    void FillDiskAt(const std::string& name) {
+        std::filesystem::create_directories(sample.Data("AssetBundles"));
+        std::filesystem::create_symlink("/dev/full", sample.Data("AssetBundles/" + name));
+    }
+
+    void ExpectDiskFullNotice() {
+        Confirm(17);
+        EXPECT_EQ(App().exitStatus, 0);
+        EXPECT_FALSE(log.Has("进入游戏"));
+    }
+};
+
+TEST_F(HotUpdateTest, AMalformedOrUnsafeTextIsFetchedAgainOnConfirmation) {
+    sample.Pack();
+    const std::pair<std::string, std::string> faults[] = {
+        {sample.Content("tarn/Config.json"), R"({"File": "{0}"})"},
+        {sample.Content("tarn/Video/Config_Video.json"), R"([{"name": "..\\x.mp4", "md5": "0", "size": 1}])"},
+        {sample.Package(kRemoteListFile), R"({"name": "../key_values.json", "md5": "0", "size": 1})"},
+    };
+    for (const auto& [path, text] : faults) {
+        std::filesystem::rename(path, path + ".sound");
+        Files::Save(path, text);
+    }
+    Open();
+    for (const auto& [path, text] : faults) {
+        Await("Bg/Yes");
+        EXPECT_THAT(log.Take(LogType::Error), Contains(HasSubstr(Files::Path(path).filename())));
+        std::filesystem::rename(path + ".sound", path);
+        Confirm(3);
+    }
+    ASSERT_TRUE(EntersGame());
+    sample.ExpectUpToDate();
+    EXPECT_EQ(KeyValues().GetInt("VideoName_video_logo.mp4"), 1);
+}
+
+TEST_F(HotUpdateTest, WithoutAShippedListOrARemoteCatalogueEverythingIsDownloaded) {
+    sample.Pack();
+    std::filesystem::remove(sample.App("StreamingAssets/AssetBundles/res_versions_streaming"));
+    std::filesystem::remove(sample.Package("catalog.hash"));
+    Open();
+    ASSERT_TRUE(EntersGame());
+    EXPECT_TRUE(log.Has("Catalog检查更新：Failed  0"));
+    EXPECT_THAT(sample.TakeFetched(), Contains("settings.dat"));
+    sample.ExpectUpToDate();
+}
+
+TEST_F(HotUpdateTest, AShippedPackageThatIsMissingOrDamagedIsDownloaded) {
+    sample.Write("packages/notes/Note.txt", "note");
+    sample.Pack();
+    std::filesystem::remove(sample.App("StreamingAssets/AssetBundles/notes.dat"));
+    Files::Save(sample.App("StreamingAssets/AssetBundles/settings.dat"), "damaged");
+    Open();
+    ASSERT_TRUE(EntersGame());
+    EXPECT_THAT(sample.TakeFetched(), testing::IsSupersetOf({"notes.dat", "settings.dat"}));
+    sample.ExpectUpToDate();
+}
+
+TEST_F(HotUpdateTest, AFullDiskDuringACopyEndsTheRun) {
+    sample.Pack();
+    FillDiskAt("settings.dat.saving");
+    Open();
+    ExpectDiskFullNotice();
+}
+
+TEST_F(HotUpdateTest, AFullDiskDuringADownloadEndsTheRun) {
+    sample.Pack();
+    FillDiskAt("script.temp");
+    Open();
+    ExpectDiskFullNotice();
+}
+
+TEST_F(HotUpdateTest, AnyOtherCopyErrorIsRetried) {
+    sample.Pack();
+    const std::string obstacle = sample.Data("AssetBundles/settings.dat.saving");
+    std::filesystem::create_directories(obstacle + "/folder");
+    Open();
+    Await("Bg/Yes");
+    std::filesystem::remove_all(obstacle);
+    Confirm(1);
+    ASSERT_TRUE(EntersGame());
+    sample.ExpectUpToDate();
+}
+
+TEST_F(HotUpdateTest, QuittingInMidDownloadRecordsHowFarItCame) {
+    sample.Pack();
+    sample.server.AddFault({.path = "script.dat", .stallAfter = 3000});
+    Open();
+    ASSERT_TRUE(StepUntil([&] { return FileSize(sample.Data("AssetBundles/script.temp")) == 3000; }));
+    Step(30);
+    const double total = KeyValues().GetFloat("LastTotalSize");
+    const double done =
+        FileSize(sample.Package("fonts.dat")) + FileSize(sample.Package("harbour.dat")) + 3000;
+    EXPECT_EQ(TextAt("Text_Percent"), fmt::format("{:.1f}%", 100 * done / total));
+    EXPECT_THAT(TextAt("Text_Progress"), HasSubstr(fmt::format("of {:.1f} MiB", ToMiB(total))));
+
+    GetWorld().Clear();
+    PersistedList list;
+    EXPECT_TRUE(list.IsIntact());
+    list.ReadPersistRes({});
+    EXPECT_EQ(list.Present("script.dat"), 3000);
+    EXPECT_EQ(list.Present("harbour.dat"), FileSize(sample.Package("harbour.dat")));
+    EXPECT_EQ(list.Present("sounds.dat"), 0);
+}
+
+TEST_F(HotUpdateTest, WithTheSwitchOffTheBarFillsOverTwoSeconds) {
+    Configure("\"hotMode\": true", "\"hotMode\": false");
+    sample.Pack();
+    KeyValues().SetString("music_on", "False");
+    KeyValues().SetFloat("music_num", 0.25f);
+    Open();
+
+    const Slider& bar = Await("Group/Slider")->Require<Slider>();
+    const auto& music = Await("ResHotUpdatePanel")->Require<AudioSource>();
+    EXPECT_TRUE(music.Muted());
+    EXPECT_EQ(music.Volume(), 0.25f);
+    Run(1);
+    EXPECT_NEAR(bar.GetValue(), 0.5, 0.02);
+    Run(0.9);
+    EXPECT_FALSE(log.Has("进入游戏"));
+    Run(0.15);
+    EXPECT_TRUE(log.Has("进入游戏"));
+}
+
+}  // namespace
+}  // namespace tarn

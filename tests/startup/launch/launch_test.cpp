@@ -1,0 +1,134 @@
+// From the configuration to the end of the version check.
+
+#include <set>
+
+#include "engine/host/links.h"
+#include "startup/launch/check_version.h"
+#include "startup/launch/game_root.h"
+#include "startup/launch/launch_tools.h"
+#include "startup_fixture.h"
+
+namespace tarn {
+namespace {
+
+using namespace std::string_literals;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+struct Recorder final : Browser, LaunchTools {
+    void Open(const std::string& url) override { calls.push_back(url); }
+    void AddFrameRateDisplay(SceneObject&) override { calls.push_back("frame rate"); }
+    void AddLogConsole(SceneObject&) override { calls.push_back("console"); }
+    void AddErrorReporter(SceneObject& host) override { calls.push_back("reporter on " + host.Name()); }
+    void StartErrorReports(const std::string& need, const std::string& url) override {
+        calls.push_back(need + url);
+    }
+
+    std::vector<std::string> calls;
+};
+
+std::string Frame(int id, std::string_view body) {
+    return std::string(AsText(PacketFrame{id, ToBytes(body)}.Encode()));
+}
+
+TEST_F(StartupTest, TheAgreementHoldsStartUpAndDecliningQuits) {
+    const auto browser = std::make_shared<Recorder>();
+    Provide<Browser>(browser);
+    KeyValues().Clear();
+    sample.Write("config/published/Config_Url.json", R"([{"name": "other", "url_xieyi": "https://no"},
+        {"name": "org.tarn.sample", "url_xieyi": "https://terms", "url_yinsi": "https://privacy"},
+        {"name": "org.tarn.sample", "url_xieyi": "https://late"}])");
+    sample.Pack();
+    Open();
+
+    Click("Content/Text/1");
+    Click("Content/Text/2");
+    EXPECT_THAT(browser->calls, ElementsAre("https://terms", "https://privacy"));
+    for (const char* leave : {"Btn_no", "Tip/Bg/BtnObj/Yes"}) {
+        Click("Btn_close");
+        Click(leave);
+        EXPECT_EQ(std::exchange(App().exitStatus, {}), 0);
+    }
+    EXPECT_FALSE(KeyValues().Has("XieYiToggle_0"));
+    EXPECT_FALSE(KeyValues().Has("DeviceInfo"));
+}
+
+TEST_F(StartupTest, OtherPlatformsSkipTheAgreementAndMissingLinksStopNothing) {
+    const auto tools = std::make_shared<Recorder>();
+    Provide<LaunchTools>(tools);
+    KeyValues().Clear();
+    App().platform = Platform::Linux;
+    Configure("\"showFps\": true", "\"showFps\": false");
+    Configure("\"isSDK\": true", "\"isSDK\": false");
+    sample.Write("config/published/Config_Url.json", "<html>");
+    sample.Pack();
+    Open();
+
+    ASSERT_TRUE(EntersGame());
+    EXPECT_TRUE(log.Has("Error:Url Config Not Found!"));
+    EXPECT_THAT(tools->calls,
+                ElementsAre("console", "reporter on Launch", "1" + sample.server.Url("/bridge/account.do")));
+    EXPECT_EQ(GameRoot::Instance()->map.at("BuildRoot")->go->Path(), "GameRoot/World/Building");
+    EXPECT_EQ(KeyValues().GetString("OtherInfo_Hot"),
+              "\nLord:未知\nChannel:self\nServer:未知\nVersion:App v1.0.0  Res v1.0\nLanguage:en");
+}
+
+TEST_F(StartupTest, TheCheckIsAskedAgainUntilItsReplyIsSoundAndThenUpdatesOnce) {
+    sample.Pack();
+    sample.server.Answer("/check", "", 503);
+    Open();
+    const std::string yes = Frame(512, "\x08\x01");
+    for (const std::string& reply :
+         {""s, yes.substr(0, 9), "\0\0\0\4\0\0\2\0"s, Frame(512, "\x08"), yes + Frame(7, "")}) {
+        Await("Bg/Yes");
+        sample.server.Answer("/check", reply);
+        Confirm(3);
+    }
+    ASSERT_TRUE(EntersGame());
+
+    EXPECT_TRUE(CheckVersion::Instance()->isExist);
+    EXPECT_TRUE(log.Has("CheckVersionCmdError"));
+    EXPECT_EQ(sample.server.Requests("/Config.json").size(), 1);
+    const auto checks = sample.server.Requests("/check");
+    ASSERT_EQ(checks.size(), 6);
+    EXPECT_EQ(checks[0].body, Frame(511,
+                                    "\x0a\x0forg.tarn.sample\x12\x05"
+                                    "1.0.0"));
+}
+
+TEST_F(StartupTest, AnUnknownVersionMakesACheckRunWithoutABar) {
+    sample.Pack();
+    sample.server.Answer("/check", Frame(512, ""));
+    Open();
+
+    std::set<std::string> descriptions;
+    ASSERT_TRUE(StepUntil([&] {
+        EXPECT_FALSE(SceneObject::Find("Group/Slider"));
+        if (const auto tip = SceneObject::Find("Text_Tip"))
+            descriptions.insert(tip->Require<Text>().GetText());
+        return log.Has("进入游戏");
+    }));
+    EXPECT_THAT(descriptions,
+                testing::UnorderedElementsAre(MyTool::GetLanguageByID(2), MyTool::GetLanguageByID(18),
+                                              MyTool::GetLanguageByID(4)));
+    EXPECT_TRUE(log.Has("plat=check"));
+    sample.ExpectUpToDate();
+}
+
+TEST_F(StartupTest, ThePreReleaseServerIsNotAsked) {
+    Configure("\"serverType\": 0", "\"serverType\": 1");
+    sample.Pack();
+    Open();
+    ASSERT_TRUE(Reaches("plat=pre"));
+    EXPECT_THAT(sample.server.Requests("/check"), IsEmpty());
+}
+
+TEST_F(StartupTest, AnEmptyConfigurationTurnsEverythingOff) {
+    const ConfigInfo config = ConfigInfo::Parse("{}");
+    EXPECT_FALSE(config.hotMode || config.isSDK || config.enableLog || config.showFps);
+    EXPECT_FALSE(GameRoot::IsSDK());
+    EXPECT_THROW(ConfigInfo::Parse("[]"), Error);
+}
+
+}  // namespace
+}  // namespace tarn
