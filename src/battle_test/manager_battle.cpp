@@ -30,7 +30,7 @@ void Manager_Battle::OnStart() {
     rawImage->SetTexture(rt);
 
     InitData_Tmp();
-    AtlasRequestedSystem::SetRequested_Test();
+    Owner().GetOrAddComponent<AtlasRequestedSystem>().SetRequested_Test();
     HookTestAnimator(*animator_1, 0.5f);
     HookTestAnimator(*animator_2, 0.8f);
 }

@@ -14,13 +14,14 @@ namespace tarn {
 //   wait SECONDS        unscaled game time
 //   until TEXT          a log line holds it; asked for again, it takes a later line
 //   click PATH          any tail of an object's path; waits until it is active, then clicks its centre
+//   rightclick PATH     the same with the right button
 //   key NAME            such as "Return" or "Shift+Left"
 //   type TEXT
 //   drag X Y X Y        in screen pixels from the bottom left; without movement it is a click
 //   screenshot FILE
 //   quit
 struct InputStep {
-    enum class Kind { Wait, Until, Click, Key, Type, Drag, Screenshot, Quit };
+    enum class Kind { Wait, Until, Click, RightClick, Key, Type, Drag, Screenshot, Quit };
 
     Kind kind;
     int lineNumber;

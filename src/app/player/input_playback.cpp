@@ -45,7 +45,8 @@ bool InputPlayback::Try(const InputStep& step) {
     using enum InputStep::Kind;
     if (step.kind == Wait) return Time::UnscaledNow() - gameStart_ >= step.numbers[0] - 1e-6;
     if (step.kind == Until) return HasLogged(step.argument);
-    if (step.kind == Click) return TryClick(step.argument);
+    if (step.kind == Click) return TryClick(step.argument, MouseButton::Left);
+    if (step.kind == RightClick) return TryClick(step.argument, MouseButton::Right);
 
     if (step.kind == Key) MadeUpInput::Press(step.chord);
     if (step.kind == Type) Input::Post(TextTyped{step.argument});
@@ -56,14 +57,14 @@ bool InputPlayback::Try(const InputStep& step) {
 }
 
 // A panel that is still sliding in would be gone from under the pointer by the time of the release.
-bool InputPlayback::TryClick(const std::string& path) {
+bool InputPlayback::TryClick(const std::string& path, MouseButton button) {
     const Ref<SceneObject> target = SceneObject::Find(path);
     if (!target) return false;
     const Vector2 center = CenterOf(*target);
     const std::optional<Vector2> before = std::exchange(lastCenter_, center);
     if (!before) gameStart_ = Time::UnscaledNow();
     if (before != center && Time::UnscaledNow() - gameStart_ < kSettleSeconds) return false;
-    MadeUpInput::Click(center);
+    MadeUpInput::Click(center, button);
     return true;
 }
 

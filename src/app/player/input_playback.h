@@ -23,7 +23,7 @@ public:
 private:
     // False while the step has to wait.
     bool Try(const InputStep& step);
-    bool TryClick(const std::string& path);
+    bool TryClick(const std::string& path, MouseButton button);
     bool HasLogged(const std::string& text);
     void Hear(const LogEntry& entry);
 
