@@ -26,7 +26,8 @@ Action AssetPoolItem::ReleaseOfThisUse() {
             }};
 }
 
-void AssetPool::Get(const std::string& assetName, Ref<Transform> parent, const ActionOf<AssetPoolItem&>& callback) {
+void AssetPool::Get(const std::string& assetName, Ref<Transform> parent,
+                    const ActionOf<AssetPoolItem&>& callback) {
     for (const auto& [id, item] : dic[assetName]) {
         if (item->isUsing || !item->go) continue;
         item->isUsing = true;

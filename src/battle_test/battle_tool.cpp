@@ -27,7 +27,8 @@ const BattleSetting& Setting() {
 }  // namespace
 
 void LookAtCamera(SceneObject& object) {
-    object.GetTransform().SetRotation(LookRotation(Manager_Battle::Instance()->camera_3d->GetTransform().Forward()));
+    object.GetTransform().SetRotation(
+        LookRotation(Manager_Battle::Instance()->camera_3d->GetTransform().Forward()));
 }
 
 void AddAnimEvent(SceneObject& object, int eventIndex, Action callback) {
@@ -39,10 +40,11 @@ void AddAnimationEvent(Clip& clip, int eventIndex, bool clearBeforeEvents, float
     clip.events.push_back({clip.length * timeScale, "Event", eventIndex});
 }
 
-void AddAnimationEvent_Animator(Animator& animator, std::string_view clipName, int eventIndex, Action callback,
-                                bool clearBeforeEvents, float timeScale) {
+void AddAnimationEvent_Animator(Animator& animator, std::string_view clipName, int eventIndex,
+                                Action callback, bool clearBeforeEvents, float timeScale) {
     AddAnimEvent(animator.Owner(), eventIndex, std::move(callback));
-    if (Clip* clip = FindClip(animator, clipName)) AddAnimationEvent(*clip, eventIndex, clearBeforeEvents, timeScale);
+    if (Clip* clip = FindClip(animator, clipName))
+        AddAnimationEvent(*clip, eventIndex, clearBeforeEvents, timeScale);
     animator.Reset();
 }
 
@@ -65,7 +67,8 @@ float GetAnimationClipTime(LegacyAnimation& animation, std::string_view clipName
 
 Vector3 GetArmyPos(int index) {
     const BattleSetting& setting = Setting();
-    return Required(At(setting.armyPos, index, "armyPos"), "An entry of armyPos").pos * setting.armyPosScale_x;
+    return Required(At(setting.armyPos, index, "armyPos"), "An entry of armyPos").pos *
+           setting.armyPosScale_x;
 }
 
 std::shared_ptr<NavAgentData> GetAgentData(int type) {

@@ -24,9 +24,10 @@ void LookAtCamera(SceneObject& object);
 void AddAnimEvent(SceneObject& object, int eventIndex, Action callback);
 // Has the clip send that index at the share `timeScale` of its length, for everybody who plays it.
 void AddAnimationEvent(Clip& clip, int eventIndex, bool clearBeforeEvents, float timeScale);
-// Both of those; the player then starts afresh. An animator's clip is the first whose name contains `clipName`.
-void AddAnimationEvent_Animator(Animator& animator, std::string_view clipName, int eventIndex, Action callback,
-                                bool clearBeforeEvents, float timeScale);
+// Both of those; the player then starts afresh. An animator's clip is the first whose name contains
+// `clipName`.
+void AddAnimationEvent_Animator(Animator& animator, std::string_view clipName, int eventIndex,
+                                Action callback, bool clearBeforeEvents, float timeScale);
 void AddAnimationEvent_Animation(LegacyAnimation& animation, std::string_view animName, int eventIndex,
                                  Action callback, bool clearBeforeEvents, float timeScale);
 

@@ -66,8 +66,9 @@ void Battle_Unit::ListenToClips() {
     atEndOf("atk", kAttackEnded, {this, [this] { SetAnimType(AnimType::Idle); }});
     Battle_Tool::AddAnimationEvent_Animator(*animator, "atk", kBlowFalls, {this, &Battle_Unit::Strike}, false,
                                             effectTime_atk);
-    atEndOf("die", kDeathEnded,
-            {this, [this] { Manager_Battle::Instance()->TimeOutDo(0.5f, {this, &Battle_Unit::Sink}); }});
+    atEndOf("die", kDeathEnded, {this, [this] {
+                                     Manager_Battle::Instance()->TimeOutDo(0.5f, {this, &Battle_Unit::Sink});
+                                 }});
 }
 
 void Battle_Unit::Strike() {
@@ -77,13 +78,16 @@ void Battle_Unit::Strike() {
 
 void Battle_Unit::Sink() {
     if (!go) return;
-    Tweens::MoveLocalY(go->GetTransform(), -1.5f, 2).WithEase(Ease::Linear).WhenDone({this, &Battle_Unit::ReturnModel});
+    Tweens::MoveLocalY(go->GetTransform(), -1.5f, 2)
+        .WithEase(Ease::Linear)
+        .WhenDone({this, &Battle_Unit::ReturnModel});
 }
 
 void Battle_Unit::ReturnModel() {
     const AssetPoolType pool = IsHero() ? AssetPoolType::Battle_Hero : AssetPoolType::Battle_Army;
     const int instanceID = std::exchange(go, {})->GetInstanceId();
-    if (const auto item = Manager_Battle::Instance()->GetAssetPoolItem(pool, assetName, instanceID)) item->Release();
+    if (const auto item = Manager_Battle::Instance()->GetAssetPoolItem(pool, assetName, instanceID))
+        item->Release();
 }
 
 void Battle_Unit::SetGait(bool walk, bool run) {

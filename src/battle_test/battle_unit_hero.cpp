@@ -7,20 +7,22 @@ namespace tarn::BattleTest {
 Battle_Unit_Army::Battle_Unit_Army(std::string assetName, int index, bool isAtk, int type,
                                    const Battle_HeroPos& slot, Battle_Unit_Hero& hero)
     : Battle_Unit(std::move(assetName), index, isAtk, type), hero(hero) {
-    Manager_Battle::Instance()->GetModel(AssetPoolType::Battle_Army, this->assetName, [&](SceneObject& model) {
-        ++hero.initModelCount;
-        Init(model, slot);
-    });
+    Manager_Battle::Instance()->GetModel(AssetPoolType::Battle_Army, this->assetName,
+                                         [&](SceneObject& model) {
+                                             ++hero.initModelCount;
+                                             Init(model, slot);
+                                         });
 }
 
 Battle_Unit_Hero::Battle_Unit_Hero(std::string assetName, int index, bool isAtk, int type,
                                    const Battle_HeroPos& slot, int armyCount, int armyLv, int hp)
     : Battle_Unit(std::move(assetName), index, isAtk, type), hp_max(hp), hp_cur(hp) {
-    Manager_Battle::Instance()->GetModel(AssetPoolType::Battle_Hero, this->assetName, [&](SceneObject& model) {
-        ++initModelCount;
-        Init(model, slot);
-        heroUIInfo = std::make_unique<Battle_HeroUIInfo>(*this);
-    });
+    Manager_Battle::Instance()->GetModel(AssetPoolType::Battle_Hero, this->assetName,
+                                         [&](SceneObject& model) {
+                                             ++initModelCount;
+                                             Init(model, slot);
+                                             heroUIInfo = std::make_unique<Battle_HeroUIInfo>(*this);
+                                         });
     this->armyCount = armyCount;
     this->armyLv = armyLv;
     if (go) InitArmy(slot);

@@ -16,8 +16,8 @@ public:
     Ref<Battle_Unit_Hero> hero;
 };
 
-// A unit that leads soldiers and has hit points for them all. A soldier whose template is missing is left out;
-// a hero whose own is missing has neither model nor soldiers.
+// A unit that leads soldiers and has hit points for them all. A soldier whose template is missing is left
+// out; a hero whose own is missing has neither model nor soldiers.
 class Battle_Unit_Hero final : public Battle_Unit {
 public:
     Battle_Unit_Hero(std::string assetName, int index, bool isAtk, int type, const Battle_HeroPos& slot,

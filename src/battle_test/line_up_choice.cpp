@@ -8,7 +8,8 @@ namespace tarn::BattleTest {
 void LineUpChoice::Next() {
     Manager_Battle& manager = *Manager_Battle::Instance();
     if (manager.startBattle) return;
-    for (Battle_Data_Hero& hero : isAtk ? manager.allHeroDic_A[manager.curTeam_A] : manager.allHeroDic_B[manager.curTeam_B]) {
+    for (Battle_Data_Hero& hero :
+         isAtk ? manager.allHeroDic_A[manager.curTeam_A] : manager.allHeroDic_B[manager.curTeam_B]) {
         const int next = hero.type < std::ssize(kinds) ? hero.type : 0;
         const Kind& kind = At(kinds, next, "kinds");
         hero.type = next + 1;

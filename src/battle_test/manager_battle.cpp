@@ -40,7 +40,8 @@ void Manager_Battle::InitData_Tmp() {
     for (int team = 1; team <= kTeams; ++team) {
         for (int pos = 1; pos <= kSlotsPerTeam; ++pos) {
             for (const bool isAtk : {true, false}) {
-                const auto slot = trans_model->FindChild(fmt::format("{}/{}/{}", isAtk ? "A" : "B", team, pos));
+                const auto slot =
+                    trans_model->FindChild(fmt::format("{}/{}/{}", isAtk ? "A" : "B", team, pos));
                 if (slot) list_heroPosTrans.push_back({isAtk, team, pos, slot->GetTransform()});
             }
         }
@@ -83,9 +84,9 @@ void Manager_Battle::InitModel() {
         for (const Battle_Data_Hero& record : CurrentTeam(isAtk)) {
             const Battle_HeroPos* slot = GetHeroPosTrans(isAtk, isAtk ? curTeam_A : curTeam_B, ++pos);
             if (!slot) continue;
-            auto hero = std::make_shared<Battle_Unit_Hero>(fmt::format("Battle_{}", record.heroType), 0, isAtk,
-                                                           record.type, *slot, record.armyCount, record.armyLv,
-                                                           kHitPoints);
+            auto hero = std::make_shared<Battle_Unit_Hero>(fmt::format("Battle_{}", record.heroType), 0,
+                                                           isAtk, record.type, *slot, record.armyCount,
+                                                           record.armyLv, kHitPoints);
             if (hero->go) (isAtk ? heroUnitDic_A : heroUnitDic_B)[pos] = std::move(hero);
         }
     }

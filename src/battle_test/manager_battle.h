@@ -30,8 +30,8 @@ struct Battle_Data_Hero {
     int heroId = 0, heroType = 0, type = 0, team = 0, pos = 0, armyCount = 0, armyLv = 0;
 };
 
-// Runs the battle test scene: lines up the attackers (A) and the defenders (B), lets mouse and keyboard pick and
-// steer them, ticks them, and lends them models and effects from its pools.
+// Runs the battle test scene: lines up the attackers (A) and the defenders (B), lets mouse and keyboard pick
+// and steer them, ticks them, and lends them models and effects from its pools.
 class Manager_Battle final : public Component {
 public:
     static Ref<Manager_Battle> Instance() { return _instance; }

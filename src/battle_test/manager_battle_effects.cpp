@@ -25,10 +25,12 @@ void Fly(AssetPoolItem& projectile, Ref<Battle_Unit> shooter, Vector3 goal) {
     Transform& transform = projectile.go->GetTransform();
     const float seconds = glm::distance(transform.Position(), goal) / kProjectileSpeed;
     Tweens::LookAt(transform, goal, seconds / 10);
-    Tweens::Move(transform, goal, seconds).WithEase(Ease::Linear).WhenDone([shooter, release = projectile.ReleaseOfThisUse()] {
-        if (shooter) Manager_Battle::Instance()->ShowEffect(EffectType::Suffer, *shooter);
-        release();
-    });
+    Tweens::Move(transform, goal, seconds)
+        .WithEase(Ease::Linear)
+        .WhenDone([shooter, release = projectile.ReleaseOfThisUse()] {
+            if (shooter) Manager_Battle::Instance()->ShowEffect(EffectType::Suffer, *shooter);
+            release();
+        });
 }
 
 Vector2 RandomPointInUnitDisc() {
@@ -51,8 +53,9 @@ void Manager_Battle::ShowEffect(EffectType type, Battle_Unit& unit) {
         }
     }
 
-    const std::string name = fmt::format("Effect_{}_{}", At(kEffectNames, static_cast<int>(type), "EffectType"),
-                                         isProjectile ? unit.type : target->type);
+    const std::string name =
+        fmt::format("Effect_{}_{}", At(kEffectNames, static_cast<int>(type), "EffectType"),
+                    isProjectile ? unit.type : target->type);
     Pool(AssetPoolType::Battle_Effect).Get(name, trans_effect, [&](AssetPoolItem& item) {
         ShowAt(*item.go, isProjectile ? *unit.trans_atk : *target->trans_suffer);
         if (isProjectile) {
@@ -67,7 +70,8 @@ void Manager_Battle::ShowEffect(EffectType type, Battle_Unit& unit) {
 void Manager_Battle::ShowHurtUI(Battle_Unit& unit, Battle_Unit_Hero& target, EffectType_UI type, int hurt) {
     if (!target.IsFighting()) return;
     const Vector3 position = target.trans_ui->Position() + Vector3(0, RandomPointInUnitDisc() * 0.5f);
-    const std::string name = fmt::format("Effect_UI_{}", At(kHurtNames, static_cast<int>(type), "EffectType_UI"));
+    const std::string name =
+        fmt::format("Effect_UI_{}", At(kHurtNames, static_cast<int>(type), "EffectType_UI"));
     Pool(AssetPoolType::Battle_Effect_UI).Get(name, trans_effect_ui, [&](AssetPoolItem& item) {
         item.go->GetTransform().SetPosition(position);
         if (hurt > 0) item.go->GetComponentInChildren<Text>(true)->SetText(std::to_string(hurt));

@@ -88,7 +88,8 @@ void Manager_Battle::Steer(Battle_Unit& unit) {
     const float push = std::max(std::abs(horizontal), std::abs(vertical));
     if (push > 0) {
         const BattleSetting& setting = Required(battleSetting, "battleSetting");
-        const Vector3 step(-vertical * setting.verticalSensitivity, 0, horizontal * setting.horizontalSensitivity);
+        const Vector3 step(-vertical * setting.verticalSensitivity, 0,
+                           horizontal * setting.horizontalSensitivity);
         Transform& transform = unit.go->GetTransform();
         transform.SetPosition(transform.Position() + step * unit.agent->speed * Time::Delta());
         dir = Normalized(Vector3(-vertical, 0, horizontal));
@@ -99,7 +100,8 @@ void Manager_Battle::Steer(Battle_Unit& unit) {
 
 void Manager_Battle::ObeyKeys(Battle_Unit& unit) {
     const bool turning = unit.GetAnimType() == AnimType::Run_Rotate;
-    if (Input::WasPressed(Key::J) && battleUnit_B && !unit.isNavigation && !turning) unit.SetAnimType(AnimType::Atk);
+    if (Input::WasPressed(Key::J) && battleUnit_B && !unit.isNavigation && !turning)
+        unit.SetAnimType(AnimType::Atk);
     if (Input::WasPressed(Key::K) && !turning) unit.SetAnimType(AnimType::Atk_Skill);
     if (Input::WasPressed(Key::U)) unit.SetAnimType(AnimType::Suffer);
     if (Input::WasPressed(Key::I)) unit.SetAnimType(AnimType::Jifei);

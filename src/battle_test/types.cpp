@@ -122,7 +122,9 @@ void DescribeScene(TypeRegistry& types) {
         .Field("label", &LineUpChoice::label)
         .Field("kinds", &LineUpChoice::kinds)
         .Method("Next", &LineUpChoice::Next);
-    types.Describe<Livery, Component>("BattleTest.Livery").Field("ring", &Livery::ring).Field("cloth", &Livery::cloth);
+    types.Describe<Livery, Component>("BattleTest.Livery")
+        .Field("ring", &Livery::ring)
+        .Field("cloth", &Livery::cloth);
 }
 
 }  // namespace

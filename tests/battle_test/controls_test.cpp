@@ -65,8 +65,8 @@ TEST_F(ControlsTest, EachKeyPlaysItsAnimation) {
         const char *key, *clip;
         AnimType afterwards;
     };
-    for (const Case& c : {Case{"J", "atk", AnimType::Idle}, Case{"K", "atk_skill", AnimType::Atk_Skill}, Case{"U", "suffer", AnimType::Idle},
-                          Case{"I", "jifei", AnimType::Idle}}) {
+    for (const Case& c : {Case{"J", "atk", AnimType::Idle}, Case{"K", "atk_skill", AnimType::Atk_Skill},
+                          Case{"U", "suffer", AnimType::Idle}, Case{"I", "jifei", AnimType::Idle}}) {
         Press(c.key);
         EXPECT_EQ(Blue().animator->StateName(), c.clip);
         Run(2);

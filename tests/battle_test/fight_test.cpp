@@ -54,7 +54,8 @@ TEST_P(ChargeTest, TwentyUnitsFindTheirWayTurnAndAttack) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Kinds, ChargeTest, testing::Values(std::pair(1, 1), std::pair(2, 2), std::pair(3, 1), std::pair(2, 3)));
+INSTANTIATE_TEST_SUITE_P(Kinds, ChargeTest,
+                         testing::Values(std::pair(1, 1), std::pair(2, 2), std::pair(3, 1), std::pair(2, 3)));
 
 TEST_F(FightTest, TenBlowsKillAHeroAndItsSoldiersWhoSinkAndReturnWithoutThePoolsGrowing) {
     Start();
@@ -91,7 +92,8 @@ TEST_F(FightTest, TenBlowsKillAHeroAndItsSoldiersWhoSinkAndReturnWithoutThePools
 
 TEST_F(FightTest, AHalfTurnTakesItsKindsTime) {
     Start(1, 3);
-    for (const auto& [unit, target, seconds] : {std::tuple(&Blue(), &Red(), 0.5), std::tuple(&Red(), &Blue(), 1.0)}) {
+    for (const auto& [unit, target, seconds] :
+         {std::tuple(&Blue(), &Red(), 0.5), std::tuple(&Red(), &Blue(), 1.0)}) {
         unit->targetUnit = target;
         unit->go->GetTransform().Rotate({0, 180, 0});
         const double start = Time::Now();

@@ -42,7 +42,8 @@ TEST_F(SetUpTest, AUnitWithoutSlotOrTemplateIsLeftOutAndTheRestFight) {
     blue[0].armyLv = 7;
     blue[1].heroType = 999;
     Start();
-    for (const char* line : {"Battle_Army_1_7", "Battle_999", "没有找到Trans=1=5"}) EXPECT_TRUE(log.Has(line)) << line;
+    for (const char* line : {"Battle_Army_1_7", "Battle_999", "没有找到Trans=1=5"})
+        EXPECT_TRUE(log.Has(line)) << line;
     EXPECT_EQ(Manager().heroUnitDic_A.size(), 3);
 
     SelectHeroes();
@@ -68,16 +69,19 @@ TEST_F(SetUpTest, APoolReusesOnlyWhatWasReleased) {
 
 TEST_F(SetUpTest, ClipEventsReachTheLatestActionOfTheFirstClipThatMatches) {
     auto& animator = Build(R"({"name": "It", "components": {"Animator": {"graph": {"states": [
-        ["atk_1", {"length": 0.4, "events": [[0.1, "Event", 8], [0.1, "AnimEvent_2"]]}], ["atk", {}]]}}}})").Require<Animator>();
+        ["atk_1", {"length": 0.4, "events": [[0.1, "Event", 8], [0.1, "AnimEvent_2"]]}], ["atk", {}]]}}}})")
+                         .Require<Animator>();
     EXPECT_FLOAT_EQ(Battle_Tool::GetAnimationClipTime(animator, "atk"), 0.4);
     EXPECT_EQ(Battle_Tool::GetAnimationClipTime(animator, "die"), 0);
 
     std::string heard;
-    Battle_Tool::AddAnimationEvent_Animator(animator, "atk", 3, [&] { heard += "old "; }, false, 0.5);
+    Battle_Tool::AddAnimationEvent_Animator(
+        animator, "atk", 3, [&] { heard += "old "; }, false, 0.5);
     animator.Require<AnimEvent>().SetEvent(3, [&] { heard += "new "; });
     animator.Require<AnimEvent>().callBack_2 = [&] { heard += "two "; };
     auto& ship = SceneObject::Find("ShipA")->Require<LegacyAnimation>();
-    Battle_Tool::AddAnimationEvent_Animation(ship, "sway", 1, [&] { heard += "ship"; }, true, 0.1);
+    Battle_Tool::AddAnimationEvent_Animation(
+        ship, "sway", 1, [&] { heard += "ship"; }, true, 0.1);
     Run(0.5);
     EXPECT_EQ(heard, "two new ship");
 }

@@ -10,7 +10,7 @@ namespace {
 using Kind = InputStep::Kind;
 
 Kind KindNamed(std::string_view word) {
-    static constexpr std::string_view kWords[] = {"wait", "until", "click", "rightclick", "key",
+    static constexpr std::string_view kWords[] = {"wait", "until", "click",      "rightclick", "key",
                                                   "type", "drag",  "screenshot", "quit"};
     const auto found = std::ranges::find(kWords, word);
     if (found == std::end(kWords)) throw Error("There is no step \"{}\"", word);

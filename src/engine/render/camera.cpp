@@ -5,14 +5,29 @@
 #include "engine/base/application.h"
 #include "engine/base/frame_loop.h"
 #include "engine/base/services.h"
+#include "engine/render/graphics.h"
 #include "engine/render/pipeline/render_pipeline.h"
 #include "engine/scene/scene_object.h"
 
 namespace tarn {
 namespace {
 
-// Whether or not the screen is looked at, anything may read a camera's texture.
-void DrawCameraTextures() {
+struct Cameras {
+    Cameras() {
+        Service<FrameLoop>().Add(FramePhase::Draw, [this] {
+            texturesDue = true;
+            if (!App().isHeadless) Graphics::DrawCameraTextures();
+        });
+    }
+
+    std::vector<Ref<Camera>> enabled;
+    bool texturesDue = false;
+};
+
+}  // namespace
+
+void Graphics::DrawCameraTextures() {
+    if (!std::exchange(Service<Cameras>().texturesDue, false)) return;
     for (const Ref<Camera>& camera : Camera::All()) {
         if (!camera || !camera->targetTexture) continue;
         const auto pipeline = RenderPipeline::Current();
@@ -20,14 +35,6 @@ void DrawCameraTextures() {
             [&] { pipeline->RendererFor(camera->rendererIndex).DrawCamera(*camera, camera->targetTexture); });
     }
 }
-
-struct Cameras {
-    Cameras() { Service<FrameLoop>().Add(FramePhase::Draw, DrawCameraTextures); }
-
-    std::vector<Ref<Camera>> enabled;
-};
-
-}  // namespace
 
 Ref<Camera> Camera::Main() {
     for (const Ref<Camera>& camera : Service<Cameras>().enabled) {

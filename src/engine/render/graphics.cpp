@@ -43,6 +43,7 @@ void Copy(Texture& source, RenderTexture& target) {
 }
 
 RenderTexture& DrawScreen() {
+    DrawCameraTextures();
     const std::shared_ptr<RenderTexture>& screen = Service<ScreenTexture>().texture;
     const RenderTextureSpec spec{std::max(Screen().width, 1), std::max(Screen().height, 1),
                                  TextureFormat::Rgba8, 24};

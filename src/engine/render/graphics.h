@@ -19,6 +19,9 @@ void FullScreenPass(RenderTexture& target, const Material& material, Texture* so
 // Stretches one texture over another.
 void Copy(Texture& source, RenderTexture& target);
 
+// Brings the textures that cameras draw into up to this frame. With a window that happens in every frame;
+// without one it waits until the screen is drawn or pixels are read.
+void DrawCameraTextures();
 // Draws every camera and the overlay, as things stand now, into the screen's texture.
 RenderTexture& DrawScreen();
 // The same, read back and opaque.

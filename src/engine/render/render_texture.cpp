@@ -6,6 +6,7 @@
 #include "engine/base/services.h"
 #include "engine/base/time.h"
 #include "engine/render/gpu/draw_call.h"
+#include "engine/render/graphics.h"
 #include "engine/render/pixel_texture.h"
 
 namespace tarn {
@@ -107,6 +108,7 @@ unsigned RenderTexture::BindAsTarget() {
 }
 
 std::shared_ptr<PixelTexture> RenderTexture::ReadPixels() {
+    Graphics::DrawCameraTextures();
     const bool isFloat = Format() != TextureFormat::Rgba8;
     auto copy =
         std::make_shared<PixelTexture>(Width(), Height(), isFloat ? TextureFormat::RgbaFloat : Format());
