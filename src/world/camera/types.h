@@ -1,0 +1,9 @@
+#pragma once
+
+namespace tarn {
+
+class TypeRegistry;
+
+void DescribeMapCameraTypes(TypeRegistry& types);
+
+}  // namespace tarn

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace tarn {
+
+class TypeRegistry;
+
+void DescribeMapTypes(TypeRegistry& types);
+
+}  // namespace tarn

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace tarn {
+
+class TypeRegistry;
+
+void DescribeSceneryTypes(TypeRegistry& types);
+
+}  // namespace tarn
