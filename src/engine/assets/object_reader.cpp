@@ -60,7 +60,11 @@ void ObjectReader::ShapeMember(SceneObject& object, std::string_view key, const 
     } else if (key == "transform") {
         Place(object.GetTransform(), json);
     } else if (key == "rect") {
-        Place(object.AddComponent<LayoutRect>(), json);
+        // A new rectangle starts at its anchors, which is not its parent's origin unless that pivot is
+        // central.
+        if (!object.GetComponent<LayoutRect>())
+            object.AddComponent<LayoutRect>().SetAnchoredPosition(Vector2(0));
+        Place(object.GetLayoutRect(), json);
     } else if (key == "components") {
         for (const auto& [type, fields] : json.AsMembers()) AddComponent(object, type, fields);
     } else {

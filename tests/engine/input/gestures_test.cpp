@@ -1,5 +1,6 @@
 #include "engine/input/gestures.h"
 
+#include "app/wiring/gesture_probes.h"
 #include "engine/input/input.h"
 #include "support/ui_test.h"
 
@@ -8,7 +9,10 @@ namespace {
 
 class GesturesTest : public UiTest {
 protected:
-    GesturesTest() { Gestures::Fingers(); }
+    GesturesTest() {
+        ProvideGestureProbes();
+        Gestures::Fingers();
+    }
 
     void Touch(TouchPhase phase, std::vector<Vector2> positions) {
         for (int id = 0; id < std::ssize(positions); ++id)

@@ -1,0 +1,34 @@
+using Tarn;
+
+namespace HotFix_Project
+{
+    // One tab for each page. A page is filled before it is first shown, as some lists lay themselves out then.
+    [Scene("Lists")]
+    class ListsScreen : GameScreen
+    {
+        public override void Open()
+        {
+            SceneObject pages = SceneObject.Find("Frame/Pages");
+            var tabs = SceneObject.Find("Frame/Tabs").GetComponent<ToggleCtrl>();
+            ListPages.FillFleet(pages.Child("Fleet"));
+            ListPages.FillGrids(pages.Child("Grids"));
+            ScrollersPage.Fill(pages.Child("Scrollers"));
+            ControlsPage.Fill(pages.Child("Controls"));
+
+            for (int i = 0; i < tabs.transform.childCount; i++)
+            {
+                Transform tab = tabs.transform.GetChild(i);
+                tab.Child("Text").GetComponent<Text>().text = tab.name;
+            }
+            tabs.TabChanged = shown =>
+            {
+                for (int i = 0; i < pages.transform.childCount; i++) pages.transform.GetChild(i).owner.SetActive(i == shown);
+                tabs.SetTabRedPoint(shown, false);
+                if (pages.Child("Grids").activeSelf) ListPages.RestockCargo(pages.Child("Grids"));
+                Log.Info($"showing {pages.transform.GetChild(shown).name}");
+            };
+            tabs.OnChangeTab(0);
+            tabs.SetTabRedPoint(3, true);
+        }
+    }
+}
