@@ -59,7 +59,9 @@ public:
 
     void Reset() override {
         wasReset = true;
-        socket_.set_option(Socket::linger(true, 0));
+        // Behind Asio's back, which would undo the option before it closes the socket.
+        const linger abrupt{.l_onoff = 1, .l_linger = 0};
+        setsockopt(socket_.native_handle(), SOL_SOCKET, SO_LINGER, &abrupt, sizeof abrupt);
     }
 
     void WaitForEnd() override {

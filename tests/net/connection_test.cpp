@@ -1,0 +1,183 @@
+#include <atomic>
+
+#include "core/registry/network_component.h"
+#include "engine/base/application.h"
+#include "network_test.h"
+#include "support/noise.h"
+#include "support/trusted_server.h"
+
+namespace tarn {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+// The same behaviour over TCP and, on the web platform, over a secure WebSocket.
+class ConnectionThreads : public NetworkTest, public testing::WithParamInterface<Platform> {
+protected:
+    ConnectionThreads() {
+        App().platform = GetParam();
+        StartWithoutScript();
+    }
+    // The connection's thread reads the environment, which `trusted` changes as it goes.
+    ~ConnectionThreads() override {
+        if (GameMain::Instance()) Network().Close();
+    }
+
+    static bool IsWeb() { return GetParam() == Platform::Web; }
+    static INetworkComponent& Network() { return RequireTFWComponent<INetworkComponent>(); }
+    static void Send(std::string_view bytes) {
+        EventBus().Broadcast(TFW::ON_Network_Request_Send_Buffer, ToBytes(bytes));
+    }
+
+    void Connect() {
+        Network().Connect("127.0.0.1", server.Port());
+        ASSERT_THAT(Heard(1), ElementsAre("event 5"));
+    }
+
+    // Has the server keep what it reads, until the client leaves.
+    void Collect() {
+        server.HandleStream([this](Peer& peer) {
+            for (std::string bytes; !(bytes = peer.Read()).empty();) collected += bytes;
+            clientLeft = true;
+        });
+    }
+
+    std::string collected;
+    std::atomic<bool> clientLeft = false;
+    LocalServer server;
+    TrustedServer trusted{server};
+};
+
+INSTANTIATE_TEST_SUITE_P(, ConnectionThreads, testing::Values(Platform::Android, Platform::Web),
+                         [](const auto& info) { return info.param == Platform::Web ? "WebSocket" : "Tcp"; });
+
+TEST_P(ConnectionThreads, BuffersArriveWholeAndInOrder) {
+    std::string sendEvents;
+    EventBus().RegisterEvent(9, Action([&] { sendEvents += '<'; }));
+    EventBus().RegisterEvent(10, Action([&] { sendEvents += '>'; }));
+    Connect();
+    EXPECT_TRUE(Network().Connected());
+
+    const std::string large = Noise(20 << 20);  // far more than one write takes
+    Send(Frame(1001, "Ada"));
+    Send(Frame(7, large));
+    Send(Frame(9, ""));
+    const auto heard = Heard(3);
+    EXPECT_TRUE(
+        (heard == std::vector<std::string>{"tcp 1002 Welcome aboard, Ada!", "tcp 8 " + large, "tcp 10 "}));
+    EXPECT_TRUE(StepUntil([&] { return sendEvents == (IsWeb() ? "<><><>" : "<<<>>>"); })) << sendEvents;
+}
+
+TEST_P(ConnectionThreads, ConnectsOverIpv6) {
+    std::optional<LocalServer> six;
+    try {
+        six.emplace(ServerOptions{.ipv6 = true});
+    } catch (const std::exception&) {
+        GTEST_SKIP() << "This machine has no ::1";
+    }
+    const TrustedServer trustedSix(*six);
+    Network().Connect("::1", six->Port());
+    EXPECT_THAT(Heard(1), ElementsAre("event 5"));
+}
+
+TEST_P(ConnectionThreads, ACloseOrResetByTheServerFollowsItsLastFrame) {
+    for (const bool reset : {false, true}) {
+        server.HandleStream([reset](Peer& peer) {
+            peer.Read();
+            peer.Write(Frame(1, "whole") + Frame(2, "cut short").substr(0, 10));
+            peer.Read();
+            if (reset) peer.Reset();
+        });
+        Connect();
+        Send(Frame(1, ""));
+        EXPECT_THAT(Heard(1), ElementsAre("tcp 1 whole"));
+        Send(Frame(1, ""));
+        EXPECT_THAT(Heard(1), ElementsAre("event 11"));
+        EXPECT_FALSE(Network().Connected());
+        EXPECT_EQ(log.Has(IsWeb() ? "tcp 连接失败=" : "socket exception"), reset);
+    }
+}
+
+TEST_P(ConnectionThreads, ARefusedAttemptAndASendWithoutConnectionAreReported) {
+    const int closedPort = LocalServer().Port();
+    Network().Connect("127.0.0.1", closedPort);
+    if (IsWeb()) {
+        ASSERT_TRUE(StepUntil([&] { return log.Has("tcp 连接失败="); }));
+    } else {
+        EXPECT_THAT(Heard(1), ElementsAre("event 6"));
+    }
+    Send(Frame(1, ""));
+    EXPECT_THAT(Heard(1), ElementsAre("event 6"));
+    EXPECT_TRUE(log.Has("Send msg 连接断开"));
+}
+
+TEST_P(ConnectionThreads, AnUnknownHostRaisesNothing) {
+    Network().Connect("", server.Port());
+    ASSERT_TRUE(StepUntil([&] { return log.Has("Could not resolve host"); }));
+    Step();
+    EXPECT_THAT(Heard(), IsEmpty());
+}
+
+TEST_P(ConnectionThreads, CloseRaisesNothingAndLosesNothingAlreadySent) {
+    Collect();
+    Connect();
+    Network().SendMsg(ToBytes(Frame(1, "one")));
+    Network().SendMsg(ToBytes(Frame(2, "two")));
+    Network().Close();
+    EXPECT_FALSE(Network().Connected());
+    ASSERT_TRUE(StepUntil([&] { return clientLeft.load(); }));
+    EXPECT_EQ(collected, Frame(1, "one") + Frame(2, "two"));
+    EXPECT_THAT(Heard(), IsEmpty());
+}
+
+TEST_P(ConnectionThreads, AReplacedAttemptRaisesNothingMore) {
+    for (int attempt = 0; attempt < 20; ++attempt) Network().Connect("127.0.0.1", server.Port());
+    ASSERT_TRUE(StepUntil([] { return Network().Connected(); }));
+    Send(Frame(1, "ping"));
+    ASSERT_TRUE(StepUntil([&] { return !inbox->heard.empty() && inbox->heard.back() == "tcp 2 ping"; }));
+    EXPECT_THAT(Heard(), testing::Each(testing::AnyOf("event 5", "tcp 2 ping")));
+}
+
+TEST_P(ConnectionThreads, AnImpossibleLengthClosesTheConnection) {
+    server.HandleStream([this](Peer& peer) {
+        peer.Read();
+        peer.Write(std::string(8, '\0'));
+        peer.WaitForEnd();
+        clientLeft = true;
+    });
+    Connect();
+    Send(Frame(1, ""));
+    EXPECT_THAT(Heard(1), ElementsAre("event 11"));
+    EXPECT_TRUE(StepUntil([&] { return clientLeft.load(); }));
+}
+
+TEST_P(ConnectionThreads, ExitWaitsNeitherForAPeerThatNeverReadsNorForALookUp) {
+    server.HandleStream([](Peer& peer) { peer.WaitForEnd(); });
+    Connect();
+    Send(Frame(1, std::string(32 << 20, 'x')));
+    Step(2);
+    EventBus().Broadcast(TFW::Application_Exit);
+    EXPECT_FALSE(Network().Connected());
+
+    Network().Connect("localhost", server.Port());
+    DestroyImmediate(GameMain::Instance()->Owner());
+    Step();
+}
+
+class WebSocketThreads : public ConnectionThreads {};
+INSTANTIATE_TEST_SUITE_P(, WebSocketThreads, testing::Values(Platform::Web));
+
+TEST_P(WebSocketThreads, RefusesAnUnknownCertificateAndAnotherHostsName) {
+    const LocalServer untrusted;
+    for (const auto& [host, port] :
+         {std::pair("127.0.0.1", untrusted.Port()), std::pair("127.1", server.Port())}) {
+        Network().Connect(host, port);
+        ASSERT_TRUE(StepUntil([&] { return log.Has("tcp 连接失败="); }));
+        EXPECT_THAT(log.Take(LogType::Error), ElementsAre(testing::HasSubstr("certificate verify failed")));
+    }
+    EXPECT_THAT(Heard(), IsEmpty());
+}
+
+}  // namespace
+}  // namespace tarn

@@ -1,0 +1,77 @@
+#include "net/framing/network_system.h"
+#include "network_test.h"
+
+namespace tarn {
+namespace {
+
+using namespace std::string_literals;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class FramingTest : public NetworkTest {
+protected:
+    FramingTest() { StartWithoutScript(); }
+
+    static void Receive(std::string_view bytes) {
+        EventBus().Broadcast(TFW::ON_Network_Response_Buffer, ToBytes(bytes));
+    }
+};
+
+TEST_F(FramingTest, AStreamCutAnywhereGivesTheSameFrames) {
+    const std::string stream = Frame(1, "first") + Frame(-2, "") + Frame(3, "third");
+    for (size_t a = 0; a <= stream.size(); ++a) {
+        for (size_t b = a; b <= stream.size(); ++b) {
+            Receive(stream.substr(0, a));
+            Receive(stream.substr(a, b - a));
+            Receive(stream.substr(b));
+            ASSERT_THAT(Heard(), ElementsAre("tcp 1 first", "tcp -2 ", "tcp 3 third")) << a << " " << b;
+        }
+    }
+}
+
+TEST_F(FramingTest, EveryConnectionChangeDropsThePendingBytes) {
+    for (const int event : {5, 6, 11}) {
+        Receive("\x7F\xFF\xFF\xFF and never the rest");
+        EventBus().Broadcast(event);
+        Receive(Frame(1, "next"));
+        EXPECT_THAT(Heard(), ElementsAre(fmt::format("event {}", event), "tcp 1 next"));
+    }
+}
+
+TEST_F(FramingTest, WhatLiesBehindAThrowingHandlerFollowsLater) {
+    const std::string last = Frame(3, "tail");
+    EXPECT_THROW(Receive(Frame(1, "throw") + Frame(2, "behind") + last.substr(0, 5)), Error);
+    EXPECT_THAT(Heard(), ElementsAre("tcp 1 throw"));
+    Step();
+    EXPECT_THAT(Heard(), ElementsAre("tcp 2 behind"));
+    Receive(last.substr(5));
+    EXPECT_THAT(Heard(), ElementsAre("tcp 3 tail"));
+
+    // Also when the close was already on its way.
+    EXPECT_THROW(Receive(Frame(4, "throw") + Frame(5, "throw") + Frame(6, "last words")), Error);
+    EventBus().Broadcast(TFW::ON_Network_Close);
+    Step();
+    EXPECT_THAT(Heard(), ElementsAre("tcp 4 throw", "tcp 5 throw", "tcp 6 last words", "event 11"));
+    EXPECT_EQ(log.Take(LogType::Exception).size(), 1u);
+}
+
+TEST_F(FramingTest, AnImpossibleLengthEndsTheStreamWithOneClose) {
+    for (const std::string& length : {"\0\0\0\7"s, "\x80\0\0\0"s}) {
+        Receive(Frame(1, "good") + length + Frame(2, "lost"));
+        Receive(Frame(3, "was on its way"));
+        EventBus().Broadcast(TFW::ON_Network_Close);
+        EventBus().Broadcast(TFW::ON_Network_Connected);
+        EXPECT_THAT(Heard(), ElementsAre("tcp 1 good", "event 11", "event 5"));
+        EXPECT_EQ(log.Take(LogType::Error).size(), 1u);
+    }
+}
+
+TEST_F(FramingTest, OnlyBytesCanBeSent) {
+    EXPECT_THROW(EventBus().Broadcast(TFW::ON_Network_Request_Send_Buffer, "text"), Error);
+    EXPECT_THROW(EventBus().Broadcast(TFW::ON_Network_Request_Send_Buffer, Value()), Error);
+    Step();
+    EXPECT_THAT(Heard(), IsEmpty());
+}
+
+}  // namespace
+}  // namespace tarn
