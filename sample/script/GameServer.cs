@@ -9,7 +9,7 @@ namespace HotFix_Project
     // Says hello to the game server in each of the three ways there are: over the stream (TCP, or a WebSocket on the
     // web platform), by a post of frames and by a post of a form. Its screen passes on what Main hears:
     //
-    //   server = new GameServer(ResHotUpdate.Instance.ConfigUrl, "Captain") { Greeted = text => ... };
+    //   server = new GameServer(ResHotUpdate.Instance.bridgeInfo.ServerUrl, "Captain") { Greeted = text => ... };
     //   server.Connect();
     //   public override void OnEvent(int id, object argument) => server.OnEvent(id);
     //   public override void OnMessage(int id, byte[] body) => server.OnMessage(id, body);
@@ -51,6 +51,7 @@ namespace HotFix_Project
             Http.Post("form", new Dictionary<string, string> { { "name", captain } }, null);
         }
 
+        public void Greet() => Send(Hello, captain);
         public void Close() => Stream.Close();
 
         public void Send(int id, string text) =>
@@ -58,7 +59,7 @@ namespace HotFix_Project
 
         public void OnEvent(int id)
         {
-            if (id == (int)EventID.ON_Network_Connected) Send(Hello, captain);
+            if (id == (int)EventID.ON_Network_Connected) Greet();
             if (id == (int)EventID.ON_Network_NotConnected || id == (int)EventID.ON_Network_Close) Lost?.Invoke();
         }
 

@@ -10,7 +10,7 @@ namespace HotFix_Project
         // Change this and start again to see a hot update.
         const string Edition = "edition 1";
 
-        readonly GameServer server = new GameServer(ResHotUpdate.Instance.ConfigUrl, "Captain");
+        readonly GameServer server = new GameServer(ResHotUpdate.Instance.bridgeInfo.ServerUrl, "Captain");
         Text greeting, status;
         bool connected;
         int replies;
@@ -42,7 +42,7 @@ namespace HotFix_Project
 
         void Hail()
         {
-            if (connected) server.Send(1001, "Captain");
+            if (connected) server.Greet();
             else server.Connect();
         }
 

@@ -124,6 +124,24 @@ TEST_F(BootTest, EveryFaultEndsWithSoundFiles) {
     sample.ExpectUpToDate();
 }
 
+TEST_F(BootTest, AFullDiskQuitsAndTheNextStartGoesOn) {
+    sample.Pack();
+    std::filesystem::create_directories(sample.Data("AssetBundles"));
+    std::filesystem::create_symlink("/dev/full", sample.Data("AssetBundles/settings.dat.saving"));
+    EXPECT_THAT(Boot(kAccept + "until Disk full\n" + kConfirm + "wait 60\n"), Not(HasSubstr("AB包复制结束")));
+    Boot(kArrive);
+    sample.ExpectUpToDate();
+}
+
+TEST_F(BootTest, ACheckRunReportsThroughItsOwnBridgeRow) {
+    const LocalServer checkServer({.knownVersions = {"0.9.0"}});
+    sample.Edit("config/shipped/Config.json", "{server}/check", checkServer.Url("/check"));
+    sample.Pack();
+    EXPECT_THAT(Boot(kAccept + kArrive), HasSubstr("plat=check"));
+    EXPECT_EQ(sample.server.Requests("actionPointOption.do").at(0).FormField("platName"), "android");
+    sample.ExpectUpToDate();
+}
+
 TEST_F(BootTest, WithTheSwitchesOffNothingIsCheckedComparedOrReported) {
     sample.Edit("config/shipped/Config.json", "\"hotMode\": true", "\"hotMode\": false");
     sample.Edit("config/shipped/Config.json", "\"isSDK\": true", "\"isSDK\": false");
@@ -140,6 +158,11 @@ TEST_F(BootTest, WhatCannotBeMendedIsNamedAndExitsWithOne) {
     sample.Pack();
     EXPECT_THAT(Boot(kAccept + kArrive, 1),
                 HasSubstr("BridgeInfo.dat: there is no row for \"android_desktop\""));
+
+    sample.Edit("config/shipped/BridgeInfo.txt", "android_other\t", "android_desktop\t");
+    sample.Write("packages/fonts/Font_1_CHS.ttf", "not a font");
+    sample.Pack();
+    EXPECT_THAT(Boot(kArrive, 1), HasSubstr("cannot start: The font Font_1_CHS"));
 
     Files::Save(sample.App("StreamingAssets/Config.dat"), "not enciphered");
     EXPECT_THAT(Boot(kArrive, 1), HasSubstr("cannot start: Config.dat"));

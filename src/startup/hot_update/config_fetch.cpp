@@ -50,21 +50,22 @@ void ResHotUpdate::GetAllConfig() {
 }
 
 Task ResHotUpdate::FetchConfigs() {
-    for (auto current = ConfigText::Folders; current != ConfigText::End;) {
+    for (auto curConfigIndex = ConfigText::Folders; curConfigIndex != ConfigText::End;) {
         MyTool::SendActionPointOption(SDK::OptionType::GetConfig);
-        const std::string url = AddressOf(current);
+        const std::string url = AddressOf(curConfigIndex);
         Logger::Log(LogColor::red, "配置下载：" + url);
         const auto reply = std::make_shared<TextReply>();
         const Wait arrival = FetchText(url, reply);
         co_await arrival;
 
         std::string error = reply->error.value_or("");
-        const bool shipsNothing = current == ConfigText::ShippedPackages && Contains(error, "404 Not Found");
+        const bool shipsNothing =
+            curConfigIndex == ConfigText::ShippedPackages && Contains(error, "404 Not Found");
         if (reply->text || shipsNothing) {
             try {
-                Task taking = TakeConfig(current, reply->text.value_or(""));
+                Task taking = TakeConfig(curConfigIndex, reply->text.value_or(""));
                 co_await std::move(taking);
-                current = static_cast<ConfigText>(static_cast<int>(current) + 1);
+                curConfigIndex = static_cast<ConfigText>(static_cast<int>(curConfigIndex) + 1);
                 continue;
             } catch (const Error& malformed) {
                 error = malformed.what();

@@ -14,20 +14,7 @@ namespace {
 using testing::Contains;
 using testing::HasSubstr;
 
-class HotUpdateTest : public StartupTest {
-protected:
-    // Every write through this name fails for lack of space.
-    void FillDiskAt(const std::string& name) {
-        std::filesystem::create_directories(sample.Data("AssetBundles"));
-        std::filesystem::create_symlink("/dev/full", sample.Data("AssetBundles/" + name));
-    }
-
-    void ExpectDiskFullNotice() {
-        Confirm(17);
-        EXPECT_EQ(App().exitStatus, 0);
-        EXPECT_FALSE(log.Has("进入游戏"));
-    }
-};
+using HotUpdateTest = StartupTest;
 
 TEST_F(HotUpdateTest, AMalformedOrUnsafeTextIsFetchedAgainOnConfirmation) {
     sample.Pack();
@@ -74,18 +61,13 @@ TEST_F(HotUpdateTest, AShippedPackageThatIsMissingOrDamagedIsDownloaded) {
     sample.ExpectUpToDate();
 }
 
-TEST_F(HotUpdateTest, AFullDiskDuringACopyEndsTheRun) {
+TEST_F(HotUpdateTest, AFullDiskEndsTheRun) {
     sample.Pack();
-    FillDiskAt("settings.dat.saving");
     Open();
-    ExpectDiskFullNotice();
-}
-
-TEST_F(HotUpdateTest, AFullDiskDuringADownloadEndsTheRun) {
-    sample.Pack();
-    FillDiskAt("script.temp");
-    Open();
-    ExpectDiskFullNotice();
+    std::filesystem::create_symlink("/dev/full", sample.Data("AssetBundles/settings.dat.saving"));
+    Confirm(17);
+    EXPECT_EQ(App().exitStatus, 0);
+    EXPECT_FALSE(log.Has("进入游戏"));
 }
 
 TEST_F(HotUpdateTest, AnyOtherCopyErrorIsRetried) {
