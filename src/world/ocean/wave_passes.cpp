@@ -49,6 +49,11 @@ void WavePasses::CreateTextures() {
     }
     for (const auto& map : {heightTexture, displacementTexture, normalTexture})
         map->SetWrap(TextureWrap::Repeat);
+    // What only the passes read is read texel by texel.
+    for (const auto& texture : {initialTexture, pingPhaseTexture, pongPhaseTexture, pingTransformTexture,
+                                pongTransformTexture, spectrumTexture}) {
+        texture->SetFilter(TextureFilter::Nearest);
+    }
 }
 
 void WavePasses::SetConstants(const WaveSettings& settings) {

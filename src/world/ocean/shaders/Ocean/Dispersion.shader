@@ -6,5 +6,5 @@ uniform float _DeltaTime;
 
 void main() {
     float frequency = sqrt(GRAVITY * length(WaveNumber(Texel())));
-    oColor = vec4(mod(texelFetch(_Phase, Texel(), 0).r + frequency * _DeltaTime, 2.0 * PI));
+    oColor = vec4(mod(texture(_Phase, vUv).r + frequency * _DeltaTime, 2.0 * PI));
 }

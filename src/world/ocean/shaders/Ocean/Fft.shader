@@ -1,10 +1,21 @@
 // One step of an inverse FFT that sorts itself, on two complex numbers at once: it joins pairs of transforms
 // into transforms of twice their size, along the rows (_HORIZONTAL) or the columns (_VERTICAL).
+uniform sampler2D _Input;
+uniform float _TransformSize, _SubTransformSize;
+flat varying float vTexel, vBlocksPerTexel, vHalfBlock;
+
 @include Shaders/Include/waves
 
-uniform sampler2D _Input;
-uniform int _TransformSize, _SubTransformSize;
+@vertex
+// This pass is nearly all of the ocean's cost, so it divides here and not for every texel.
+void main() {
+    vTexel = 1.0 / _TransformSize;
+    vBlocksPerTexel = 1.0 / _SubTransformSize;
+    vHalfBlock = 0.5 * _SubTransformSize / _TransformSize;
+    gl_Position = vec4(aPosition, 1.0);
+}
 
+@fragment
 #ifdef _VERTICAL
 #define ALONG y
 #else
@@ -12,13 +23,13 @@ uniform int _TransformSize, _SubTransformSize;
 #endif
 
 void main() {
-    ivec2 even = Texel(), odd = Texel();
-    int within = even.ALONG & (_SubTransformSize - 1);
-    even.ALONG = ((even.ALONG - within) >> 1) + (within & ((_SubTransformSize >> 1) - 1));
-    odd.ALONG = even.ALONG + (_TransformSize >> 1);
+    float blocks = (gl_FragCoord.ALONG - 0.5) * vBlocksPerTexel, turns = fract(blocks);
+    vec2 even = gl_FragCoord.xy * vTexel;
+    even.ALONG = (floor(blocks) + fract(turns * 2.0)) * vHalfBlock + 0.5 * vTexel;
+    vec2 odd = even;
+    odd.ALONG += 0.5;
 
-    float angle = float(within) * (2.0 * PI / float(_SubTransformSize));
-    vec2 twiddle = vec2(cos(angle), sin(angle));
-    vec4 b = texelFetch(_Input, odd, 0);
-    oColor = texelFetch(_Input, even, 0) + vec4(Multiply(twiddle, b.xy), Multiply(twiddle, b.zw));
+    vec2 twiddle = PointOnCircle(turns);
+    vec4 b = texture(_Input, odd);
+    oColor = texture(_Input, even) + vec4(Multiply(twiddle, b.xy), Multiply(twiddle, b.zw));
 }

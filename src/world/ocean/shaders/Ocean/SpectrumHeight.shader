@@ -3,4 +3,4 @@
 
 uniform sampler2D _Initial, _Phase;
 
-void main() { oColor = vec4(HeightSpectrum(_Initial, _Phase), 0.0, 0.0); }
+void main() { oColor = vec4(HeightSpectrum(texture(_Initial, vUv), texture(_Phase, vUv).r), 0.0, 0.0); }
