@@ -37,6 +37,20 @@ TEST_F(HttpPostThreads, ARawReplyIsFramedAndItsTailJoinsTheNext) {
     EXPECT_THAT(Heard(1), ElementsAre("http 4 split"));
 }
 
+TEST_F(HttpPostThreads, AFailedRawPostComesBackOnlyWithTheTestServerType) {
+    auto& launch = Spawn<Launch>();
+    launch.SetEnabled(false);
+
+    launch.ServerType = Launch::EditorServerType::Pre;
+    Http().Post("missing", ToBytes(Frame(1, "own")));
+    ASSERT_TRUE(StepUntil([&] { return log.Has("SendHttpPost=HTTP/1.1 404 Not Found"); }));
+    EXPECT_THAT(Heard(), IsEmpty());
+
+    launch.ServerType = Launch::EditorServerType::Test;
+    Http().Post("missing", ToBytes(Frame(1, "own")));
+    EXPECT_THAT(Heard(1), ElementsAre("http 1 own"));
+}
+
 TEST_F(HttpPostThreads, AFormsReplyGoesToTheCallbackAndThenTheScriptEvenAfterAnError) {
     Http().Post("form", {{"name", "郑和 & co"}}, [&](std::string text) { inbox->heard.push_back(text); });
     EXPECT_THAT(Heard(2), ElementsAre("Welcome aboard, 郑和 & co!", "http -100 Welcome aboard, 郑和 & co!"));

@@ -9,7 +9,7 @@ namespace tarn {
 
 OutputFile::OutputFile(std::string path, Mode mode) : path_(std::move(path)) {
     const int placing = mode == Mode::Append ? O_APPEND : O_TRUNC;
-    descriptor_ = open(path_.c_str(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC | placing, 0666);
+    descriptor_ = open(path_.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | placing, 0666);
     if (descriptor_ < 0) Files::ThrowError(path_, errno);
 }
 

@@ -6,8 +6,7 @@
 
 namespace tarn {
 
-// A file written in place and without buffering, made when missing and never reached through a link of its
-// own name. Failures throw as those of engine/base/files.h do.
+// A file written in place, without buffering, and made when missing. Failures throw as in engine/base/files.h.
 class OutputFile {
 public:
     enum class Mode { Overwrite, Append };

@@ -1,0 +1,33 @@
+// The sample's script, in the real player, talking to the game server.
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "engine/base/strings.h"
+#include "support/process.h"
+#include "support/published_sample.h"
+#include "support/trusted_server.h"
+
+namespace tarn {
+namespace {
+
+TEST(GameServerTest, TheScriptIsGreetedOverTheStreamAndBothPosts) {
+    PublishedSample sample;
+    const TrustedServer trusted(sample.server);
+    sample.Pack();
+
+    for (const std::string platform : {"linux", "web"}) {
+        SCOPED_TRACE(platform);
+        Process player({ProgramPath("tarn"), "--game", sample.App(), "--data", sample.Data(), "--headless",
+                        "--resolution", "320x180", "--fixed-fps", "10", "--platform", platform});
+        for (const char* road : {"stream", "raw post", "form post"}) {
+            const std::string line = std::string("game server, ") + road + ": Welcome aboard, Captain!";
+            ASSERT_TRUE(player.WaitForOutput(line)) << player.Output();
+        }
+        // Only the TCP component logs its connection.
+        EXPECT_EQ(Contains(player.Output(), "连接服务器"), platform != "web");
+    }
+}
+
+}  // namespace
+}  // namespace tarn
