@@ -6,7 +6,8 @@
 
 namespace tarn {
 
-// A file written in place, without buffering, and made when missing. Failures throw as in engine/base/files.h.
+// A file written in place, without buffering, and made when missing. Failures throw as in
+// engine/base/files.h.
 class OutputFile {
 public:
     enum class Mode { Overwrite, Append };

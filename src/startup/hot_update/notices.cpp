@@ -19,11 +19,8 @@ Task AwaitNotice(StartupText text) {
     co_await confirmation;
 }
 
-Task AwaitFileNotice(std::string error, std::string path) {
-    if (Contains(error, "Disk full. Path")) {
-        UINotice::ShowNotice_DiskFull(error, path);
-        for (;;) co_await NextFrame();
-    }
+Task AwaitFileNotice(std::string error) {
+    while (Contains(error, "Disk full. Path")) co_await NextFrame();
     co_await AwaitNotice(StartupText::DownloadFailed);
 }
 
@@ -37,7 +34,8 @@ Task WriteUntilDone(std::string path, std::function<void()> write) {
             error = failure.what();
         }
         Log::Error(error);
-        co_await AwaitFileNotice(error, path);
+        UINotice::ShowNotice_DiskFull(error, path);
+        co_await AwaitFileNotice(error);
     }
 }
 

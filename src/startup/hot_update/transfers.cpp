@@ -134,7 +134,7 @@ Task ResHotUpdate::Download(AssetInfo entry, FileKind kind) {
             co_await Discard(target);
         } else {
             Log::Error("下载失败={}={}", entry.name, *error);
-            co_await AwaitFileNotice(*error, partial);
+            co_await AwaitFileNotice(*error);
             DownLoadFile::Instance().StopDownLoad();
             co_await Discard(partial);
         }
