@@ -11,6 +11,7 @@ namespace HotFix_Project
         const string Edition = "edition 1";
 
         readonly GameServer server = new GameServer(ResHotUpdate.Instance.bridgeInfo.ServerUrl, "Captain");
+        readonly Account account = new Account();
         Text greeting, status;
         bool connected;
         int replies;
@@ -34,6 +35,10 @@ namespace HotFix_Project
             greeting = screen.Child("Office/Greeting").GetComponent<Text>();
             status = screen.Child("Office/Status").GetComponent<Text>();
             screen.Child("Office/Hail").GetComponent<Button>().onClick.AddListener(Hail);
+
+            screen.Child("Leave").GetComponent<Button>().onClick.AddListener(account.Leave);
+            account.SignedIn = () => screen.Child("Account").GetComponent<Text>().text = "Signed in";
+            account.SignIn();
 
             server.Greeted = OnGreeted;
             server.Lost = OnLost;
@@ -62,5 +67,6 @@ namespace HotFix_Project
         public override void OnEvent(int id, object argument) => server.OnEvent(id);
         public override void OnMessage(int id, byte[] body) => server.OnMessage(id, body);
         public override void OnHttpReply(int id, object body) => server.OnHttpReply(id, body);
+        public override void OnSdkReply(string key, string data) => account.OnReply(key, data);
     }
 }

@@ -153,6 +153,18 @@ TEST_F(BootTest, WithTheSwitchesOffNothingIsCheckedComparedOrReported) {
     EXPECT_THAT(ListFiles(sample.Data("AssetBundles")), IsEmpty());
 }
 
+// The script quits when its "SdkCallback" hears the answer to "SDK_EXIT".
+TEST_F(BootTest, SdkRepliesReachTheScript) {
+    const std::string leave = "click Leave\nwait 60\n";
+    const std::string exitReply = "SDK reply SDK_SHOW_LOCAL_EXIT: {}";
+    sample.Pack();
+    EXPECT_THAT(Boot(kAccept + "until SDK reply SDK_LOGIN_RET: 1\n" + leave), HasSubstr(exitReply));
+
+    sample.Edit("config/shipped/Config.json", "\"isSDK\": true", "\"isSDK\": false");
+    sample.Pack();
+    EXPECT_THAT(Boot(kArrive + leave), testing::AllOf(HasSubstr(exitReply), Not(HasSubstr("SDK_INIT_RET"))));
+}
+
 TEST_F(BootTest, WhatCannotBeMendedIsNamedAndExitsWithOne) {
     sample.Edit("config/shipped/BridgeInfo.txt", "android_desktop\t", "android_other\t");
     sample.Pack();
