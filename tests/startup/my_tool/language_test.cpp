@@ -27,10 +27,10 @@ TEST_F(LanguageTest, TheChoiceComesFromTheSavedOneTheDeviceOrTheDefault) {
         const char* code;
         int language;
     } cases[] = {
-        {"pt-BR", "zh en", "en", {}, "zh", 0},      {"ja", "ja zh", "zh", {}, "ja", 2},
+        {"pt-BR", "zh en", "en", {}, "zh", 0},       {"ja", "ja zh", "zh", {}, "ja", 2},
         {"de_AT.UTF-8", "de en", "en", {}, "de", 3}, {"it", "fr en", "fr", {}, "fr", 4},
-        {"zh-TW", "zh zhtw", "zh", {}, "zhtw", 1},  {"zh-Hans-HK", "zh zhtw", "zhtw", {}, "zh", 0},
-        {"it", "it en", "en", 3, "it", 3},          {"it", "it", "en", 3, "it", 5},
+        {"zh-TW", "zh zhtw", "zh", {}, "zhtw", 1},   {"zh-Hans-HK", "zh zhtw", "zhtw", {}, "zh", 0},
+        {"it", "it en", "en", 3, "it", 3},           {"it", "it", "en", 3, "it", 5},
         {"it", "zh", "klingon", {}, "klingon", 2},
     };
     for (const auto& row : cases) {
@@ -38,7 +38,8 @@ TEST_F(LanguageTest, TheChoiceComesFromTheSavedOneTheDeviceOrTheDefault) {
         WXTool::Prefs_DeleteAll();
         if (row.saved) WXTool::Prefs_Set_Int("language", *row.saved);
         App().systemLanguage = row.device;
-        MyTool::State().curConfigInfo = std::make_shared<ConfigInfo>(ConfigInfo{row.fallback, Split(row.offered, " ")});
+        MyTool::State().curConfigInfo =
+            std::make_shared<ConfigInfo>(ConfigInfo{row.fallback, Split(row.offered, " ")});
 
         MyTool::GetCurLanguage();
         EXPECT_EQ(WXTool::Prefs_Get_String("SystemLanguage"), row.code);
@@ -60,7 +61,8 @@ TEST_F(LanguageTest, TheStartUpTableKeepsTheFirstRowAndAMissingTextAnswersItsId)
 
 TEST_F(LanguageTest, TheSampleHasEveryStartUpTextInEveryLanguage) {
     UseSample();
-    for (int& language = MyTool::State().languageIndex = 0; language < ParseUtility::kLanguageCount; ++language) {
+    for (int& language = MyTool::State().languageIndex = 0; language < ParseUtility::kLanguageCount;
+         ++language) {
         for (int id = 1; id <= 18; ++id) EXPECT_NE(MyTool::GetLanguageByID(id), "");
         EXPECT_THAT(FillSlots(MyTool::GetLanguageByID(5), {"1.5", "8.0", "640", ""}),
                     testing::MatchesRegex("[^{]*1.5[^{]*8.0[^{]*640[^{]*"));
@@ -74,7 +76,8 @@ TEST_F(LanguageTest, TheDeveloperTableFillsGapsAndUnescapesLineBreaks) {
     ParseUtility::Release();
 
     std::vector<std::string> texts;
-    for (int language = 0; language < 7; ++language) texts.push_back(ParseUtility::GetTextById(5, false, language));
+    for (int language = 0; language < 7; ++language)
+        texts.push_back(ParseUtility::GetTextById(5, false, language));
     EXPECT_THAT(texts, ElementsAre("好", "----", "Hello", "----", "----", "----", "5"));
     EXPECT_EQ(ParseUtility::GetTextById(5, true, 0), "Hello");
     EXPECT_EQ(ParseUtility::GetTextById(6, false, 0), "one\ntwo\r");
@@ -102,7 +105,8 @@ TEST_F(LanguageTest, ALanguageWithoutObjectsOfItsOwnShowsTheDefaultLanguages) {
         std::string names;
         SceneObject& sign = Build(R"({"name": "Sign", "components": {"LoadObjByLanguage": {}},
             "children": [{"name": "CHS"}, {"name": "ENU", "active": false}, {"name": "Other"}]})");
-        for (Transform* child : sign.GetTransform().Children()) names += child->Owner().IsActive() ? child->Name() : "";
+        for (Transform* child : sign.GetTransform().Children())
+            names += child->Owner().IsActive() ? child->Name() : "";
         return names;
     };
     EXPECT_EQ(activeChildren(), "CHS");
@@ -113,8 +117,10 @@ TEST_F(LanguageTest, ALanguageWithoutObjectsOfItsOwnShowsTheDefaultLanguages) {
 class FontsTest : public EngineTest {
 protected:
     std::shared_ptr<Font> FontOfANewLabel() {
-        return Build(R"({"name": "Label", "rect": {}, "components": {"Text": {}, "FontLoader": {"type": "Type_2"}}})")
-            .Require<Text>().GetFont();
+        return Build(
+                   R"({"name": "Label", "rect": {}, "components": {"Text": {}, "FontLoader": {"type": "Type_2"}}})")
+            .Require<Text>()
+            .GetFont();
     }
 
     const std::string font = Files::ReadText("/usr/share/fonts/truetype/wqy/wqy-microhei.ttc");

@@ -21,7 +21,8 @@ class RequestsTest : public EngineTest {
 protected:
     RequestsTest() {
         UseSample();
-        Build(R"({"name": "GameRoot", "template": "Prefab/GameRoot"})").Require<GameRoot>().configInfo = config;
+        Build(R"({"name": "GameRoot", "template": "Prefab/GameRoot"})").Require<GameRoot>().configInfo =
+            config;
     }
 
     [[nodiscard]] bool AwaitRequests(size_t count) {
@@ -50,7 +51,8 @@ TEST_F(RequestsTest, ActionPointsNeedTheSdkSwitchAndTheBridgeRow) {
     ASSERT_EQ(server.Requests().size(), 1u);
     EXPECT_EQ(server.Requests()[0].path, "/bridge/actionPointOption.do");
     EXPECT_EQ(DecodeForm(server.Requests()[0].body),
-              (FormFields{{"platName", "harbour"}, {"optionType", "4"},
+              (FormFields{{"platName", "harbour"},
+                          {"optionType", "4"},
                           {"param", "【设备】=Phone & Co\n【其他】=空\n【系统语言】=en-US\n【额外】=True"}}));
 }
 
@@ -60,12 +62,15 @@ TEST_F(RequestsTest, BothKindsOfPostCanBeLabelledAsJson) {
     ASSERT_TRUE(AwaitRequests(2));
     EXPECT_EQ(server.Requests("/form").at(0).body, "a=1");
     EXPECT_EQ(server.Requests("/raw").at(0).body, "{\"海\":1}");
-    for (const HttpRequest& request : server.Requests()) EXPECT_EQ(request.Header("Content-Type"), "application/json");
+    for (const HttpRequest& request : server.Requests())
+        EXPECT_EQ(request.Header("Content-Type"), "application/json");
 }
 
 TEST_F(RequestsTest, OnlyASuccessfulAnswerConsumesAPurchase) {
     struct Recorder : SDK::SDKInterfaceSilent {
-        void SDKCall(const std::string& key, const std::string& data) override { calls.push_back(key + " " + data); }
+        void SDKCall(const std::string& key, const std::string& data) override {
+            calls.push_back(key + " " + data);
+        }
         std::string Version() override { return {}; }
         std::vector<std::string> calls;
     };
@@ -105,7 +110,9 @@ TEST_F(RequestsTest, APictureIsFetchedPastCaches) {
 TEST_F(RequestsTest, AReviewFlowLogsTheStepThatFails) {
     struct Store : ReviewService {
         std::shared_ptr<ReviewStep> Request() override { return Ended(requestError); }
-        std::shared_ptr<ReviewStep> Launch(const std::string& info) override { return Ended("Refused " + info); }
+        std::shared_ptr<ReviewStep> Launch(const std::string& info) override {
+            return Ended("Refused " + info);
+        }
         static std::shared_ptr<ReviewStep> Ended(std::string error) {
             auto step = std::make_shared<ReviewStep>();
             step->reviewInfo = "ticket";
