@@ -9,12 +9,13 @@
 
 namespace tarn::BattleTest {
 
-// The sample's battle scene, set up but not started.
+// The sample's battle scene, without the script, set up but not started.
 class BattleFixture : public UiTest {
 protected:
     BattleFixture() {
         UseSample();
         BuiltinResources::Require<SceneAsset>("Scenes/BattleTest")->Open(SceneMode::Single);
+        DestroyImmediate(SceneObject::Find("/Script"));
         Step();
     }
 

@@ -68,7 +68,8 @@ bool CanHoldTypes(const TypeInfo& type) {
 std::string Identifier(std::string_view name) {
     std::string result;
     if (name.empty() || std::isdigit(static_cast<unsigned char>(name[0]))) result = "_";
-    for (const unsigned char letter : name) result += std::isalnum(letter) ? letter : '_';
+    // C# takes the letters of any script, so what is not ASCII stays.
+    for (const unsigned char letter : name) result += std::isalnum(letter) || letter >= 0x80 ? letter : '_';
     return IsListed(kKeywords, result) ? "@" + result : result;
 }
 
