@@ -13,7 +13,9 @@ using testing::HasSubstr;
 std::string StartAndSelect(const std::string& blueHero) {
     return "click LineUp/Start\n"
            "until Blue 10 (100/100)  against  Red 10 (100/100)\n"
-           "click A/1/1/" + blueHero + "/Effect/Suffer\n"
+           "click A/1/1/" +
+           blueHero +
+           "/Effect/Suffer\n"
            "rightclick B/1/1/0_1_Battle_152/Effect/Suffer\n";
 }
 
@@ -33,19 +35,19 @@ TEST(BattleScenario, BothSidesChargeAndTenBlowsClearOneFromTheField) {
 }
 
 TEST(BattleScenario, AnArcherHitsFromAfar) {
-    const PlayResult result = PlayScene("BattleTest", "until sample started\nclick KindA\nclick KindA\n" +
-                                                          StartAndSelect("0_3_Battle_154") +
-                                                          "key Space\n"
-                                                          "until Blue 10 (100/100)  against  Red 10 (90/100)\n");
+    const PlayResult result = PlayScene(
+        "BattleTest", "until sample started\nclick KindA\nclick KindA\n" + StartAndSelect("0_3_Battle_154") +
+                          "key Space\n"
+                          "until Blue 10 (100/100)  against  Red 10 (90/100)\n");
     EXPECT_EQ(result.status, 0) << result.log;
 }
 
 TEST(ContactScenario, FallingBodiesFireEveryRelayInTheScript) {
-    const PlayResult result =
-        PlayScene("Contacts", "until 3D collision with Plank ended\nuntil 2D collision with Plank ended\nwait 2\n");
+    const PlayResult result = PlayScene(
+        "Contacts", "until 3D collision with Plank ended\nuntil 2D collision with Plank ended\nwait 2\n");
     ASSERT_EQ(result.status, 0) << result.log;
-    for (const std::string touch :
-         {"3D trigger with Gate", "3D collision with Plank", "2D trigger with Gate", "2D collision with Plank"}) {
+    for (const std::string touch : {"3D trigger with Gate", "3D collision with Plank", "2D trigger with Gate",
+                                    "2D collision with Plank"}) {
         EXPECT_THAT(result.log, HasSubstr(touch + " began"));
         EXPECT_THAT(result.log, ContainsRegex(touch + " ended after [1-9][0-9]+ stays"));
     }
