@@ -84,9 +84,9 @@ TEST_F(AssetPackagesTest, InstancesAndScenesComeAndGo) {
 }
 
 // An application that ships only its catalogue: "tips.dat" depends on "more.dat", and both are on the server.
-class RemotePackagesTest : public AssetPackagesTest {
+class RemotePackagesThreadsTest : public AssetPackagesTest {
 protected:
-    RemotePackagesTest() {
+    RemotePackagesThreadsTest() {
         Files::Save(shipped + Catalog::kFile, Publish("first"));
         Files::Save(shipped + PackageSettings::kFile, PackageSettings{server.Url(), "../content/"}.Format());
     }
@@ -109,7 +109,7 @@ protected:
     Catalog catalog;
 };
 
-TEST_F(RemotePackagesTest, APackageIsFetchedOnceWithItsDependencies) {
+TEST_F(RemotePackagesThreadsTest, APackageIsFetchedOnceWithItsDependencies) {
     const std::int64_t both = catalog.packages[0].size + catalog.packages[1].size;
     EXPECT_EQ(Finished(AssetPackages::DownloadSize({"Tips", "More"}))->answer, both);
 
@@ -121,14 +121,14 @@ TEST_F(RemotePackagesTest, APackageIsFetchedOnceWithItsDependencies) {
     EXPECT_EQ(Finished(AssetPackages::DownloadSize({"Tips"}))->answer, 0);
 }
 
-TEST_F(RemotePackagesTest, APackageThatFailsItsDigestIsNotUsedAndIsFetchedAgain) {
+TEST_F(RemotePackagesThreadsTest, APackageThatFailsItsDigestIsNotUsedAndIsFetchedAgain) {
     Files::Save(App().persistentDataPath + "/PackageCache/" + catalog.packages[1].md5 + ".dat", "damaged");
     server.AddFault({.path = "more.dat", .corrupt = true});
     EXPECT_THAT(TextOf("More"), HasSubstr("does not match"));
     EXPECT_EQ(TextOf("More"), "more");
 }
 
-TEST_F(RemotePackagesTest, AnUpdatedCatalogueIsUsedAndKept) {
+TEST_F(RemotePackagesThreadsTest, AnUpdatedCatalogueIsUsedAndKept) {
     EXPECT_THAT(Finished(AssetPackages::CheckCatalogs())->answer, ElementsAre());
     EXPECT_EQ(TextOf("Tips"), "first");
 
@@ -148,7 +148,7 @@ TEST_F(RemotePackagesTest, AnUpdatedCatalogueIsUsedAndKept) {
     EXPECT_FALSE(PackageIndex().Find("Tips"));
 }
 
-TEST_F(RemotePackagesTest, TheRewriteAndUnpublishedPackagesBypassTheServer) {
+TEST_F(RemotePackagesThreadsTest, TheRewriteAndUnpublishedPackagesBypassTheServer) {
     AssetPackages::SetLocationRewrite([&](const PackageLocation& location) {
         EXPECT_EQ(location.internalId, server.Url() + location.primaryKey);
         return "file://" + folder / ("content/" + location.primaryKey);
@@ -163,7 +163,7 @@ TEST_F(RemotePackagesTest, TheRewriteAndUnpublishedPackagesBypassTheServer) {
     EXPECT_THAT(TextOf("More"), HasSubstr("more.dat"));
 }
 
-TEST_F(RemotePackagesTest, ABrokenCatalogueIsReportedWithFileAndPlace) {
+TEST_F(RemotePackagesThreadsTest, ABrokenCatalogueIsReportedWithFileAndPlace) {
     catalog.packages[1].name = "../more.dat";
     Files::Save(shipped + Catalog::kFile, catalog.Format());
     EXPECT_THAT(Finished(AssetPackages::Initialize())->ErrorText(), HasSubstr("catalog.json: packages[1]"));

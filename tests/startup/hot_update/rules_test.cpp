@@ -2,6 +2,7 @@
 
 #include "engine/assets/key_value_store.h"
 #include "engine/base/files.h"
+#include "engine/base/task_scheduler.h"
 #include "startup/hot_update/cache_cleanup.h"
 #include "startup/hot_update/compare.h"
 #include "startup/hot_update/local_files.h"
@@ -147,6 +148,17 @@ TEST_F(HotUpdateRulesTest, AResumedDownloadCountsOnlyItsNewBytes) {
     progress.Begin(20000, 10240);
     EXPECT_EQ(progress.totalSize, 20000);
     EXPECT_EQ(progress.Fraction(), 0);
+}
+
+using FolderScanThreadsTest = EngineTest;
+
+TEST_F(FolderScanThreadsTest, DescribesTheFilesWithTheEndingInOrder) {
+    for (const char* name : {"scan/sub/b.mp4", "scan/a.temp", "scan/a.mp4"}) Files::Save(folder / name, "abc");
+    AssetList found;
+    const TaskHandle scan = Service<TaskScheduler>().Start(ScanFolder(folder / "scan", ".mp4", found));
+    ASSERT_TRUE(StepUntil([&] { return !scan.IsRunning(); }));
+    const std::string md5 = "900150983cd24fb0d6963f7d28e17f72";
+    EXPECT_THAT(found, ElementsAre(AssetInfo{"a.mp4", md5, 3}, AssetInfo{"sub/b.mp4", md5, 3}));
 }
 
 TEST_F(HotUpdateRulesTest, TheCacheIsCleanedOnTheFifteenthDay) {

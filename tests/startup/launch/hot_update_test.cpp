@@ -1,6 +1,8 @@
 // The hot update's run, with what can go wrong in it.
 
+#include "core/registry/suppliers.h"
 #include "engine/base/files.h"
+#include "engine/ui/graphics/raw_image.h"
 #include "engine/media/audio_source.h"
 #include "engine/ui/controls/slider.h"
 #include "startup/hot_update/local_files.h"
@@ -120,6 +122,34 @@ TEST_F(HotUpdateTest, WithTheSwitchOffTheBarFillsOverTwoSeconds) {
     EXPECT_FALSE(log.Has("进入游戏"));
     Run(0.15);
     EXPECT_TRUE(log.Has("进入游戏"));
+}
+
+TEST_F(HotUpdateTest, AfterwardsItAnswersPathsAndLoadsShippedPictures) {
+    Provide<ScriptHostSupplier>(nullptr);
+    sample.Pack();
+    for (const char* name : {"loading", "logo", "logo_mask"}) {
+        Files::Save(sample.App(fmt::format("StreamingAssets/zeb_res/zeb_{}.png", name)),
+                    Files::ReadBytes(sample.App("Resources/Launch/Seascape.png")));
+    }
+    Open();
+    ResHotUpdate& update = *ResHotUpdate::Instance();
+    EXPECT_FALSE(update.IsNeedUpdate("Sound/bgm_voyage"));
+    ASSERT_TRUE(StepUntil([&] { return !update.Enabled(); }));
+    EXPECT_TRUE(update.IsNeedUpdate("Sound/bgm_voyage"));
+    EXPECT_FALSE(update.IsNeedUpdate("Sound/bgm_harbour"));
+    EXPECT_EQ(update.GetResPath("Sound/bgm_harbour"), "A/Sound/bgm_harbour");
+    EXPECT_FALSE(KeyValues().Has("LastTotalSize"));
+
+    SceneObject& panel = SceneObject::CreateUi("Loading");
+    for (const char* path : {"Root", "Root/RawImage", "Root/Logo", "Root/Logo/1", "RawImage", "RawImage/Mask", "RawImage/Mask/1"}) {
+        const Files::Path place = path;
+        SceneObject& parent = place.has_parent_path() ? panel.Child(place.parent_path().string()) : panel;
+        SceneObject::CreateUi(place.filename(), parent.GetTransform()).AddComponent<RawImage>();
+    }
+    update.LoadLocalTexture(panel);
+    const auto shown = [&](const char* path) { return panel.Child(path).Require<RawImage>().GetTexture(); };
+    ASSERT_TRUE(StepUntil([&] { return shown("Root/RawImage") && shown("Root/Logo/1") && shown("RawImage/Mask/1"); }));
+    EXPECT_EQ(update.tex_logo, shown("Root/Logo/1"));
 }
 
 }  // namespace
