@@ -153,7 +153,8 @@ TEST_F(HotUpdateRulesTest, AResumedDownloadCountsOnlyItsNewBytes) {
 using FolderScanThreadsTest = EngineTest;
 
 TEST_F(FolderScanThreadsTest, DescribesTheFilesWithTheEndingInOrder) {
-    for (const char* name : {"scan/sub/b.mp4", "scan/a.temp", "scan/a.mp4"}) Files::Save(folder / name, "abc");
+    for (const char* name : {"scan/sub/b.mp4", "scan/a.temp", "scan/a.mp4"})
+        Files::Save(folder / name, "abc");
     AssetList found;
     const TaskHandle scan = Service<TaskScheduler>().Start(ScanFolder(folder / "scan", ".mp4", found));
     ASSERT_TRUE(StepUntil([&] { return !scan.IsRunning(); }));

@@ -2,9 +2,9 @@
 
 #include "core/registry/suppliers.h"
 #include "engine/base/files.h"
-#include "engine/ui/graphics/raw_image.h"
 #include "engine/media/audio_source.h"
 #include "engine/ui/controls/slider.h"
+#include "engine/ui/graphics/raw_image.h"
 #include "startup/hot_update/local_files.h"
 #include "startup/hot_update/res_hot_update.h"
 #include "startup/hot_update/version_list.h"
@@ -141,14 +141,16 @@ TEST_F(HotUpdateTest, AfterwardsItAnswersPathsAndLoadsShippedPictures) {
     EXPECT_FALSE(KeyValues().Has("LastTotalSize"));
 
     SceneObject& panel = SceneObject::CreateUi("Loading");
-    for (const char* path : {"Root", "Root/RawImage", "Root/Logo", "Root/Logo/1", "RawImage", "RawImage/Mask", "RawImage/Mask/1"}) {
+    for (const char* path : {"Root", "Root/RawImage", "Root/Logo", "Root/Logo/1", "RawImage", "RawImage/Mask",
+                             "RawImage/Mask/1"}) {
         const Files::Path place = path;
         SceneObject& parent = place.has_parent_path() ? panel.Child(place.parent_path().string()) : panel;
         SceneObject::CreateUi(place.filename(), parent.GetTransform()).AddComponent<RawImage>();
     }
     update.LoadLocalTexture(panel);
     const auto shown = [&](const char* path) { return panel.Child(path).Require<RawImage>().GetTexture(); };
-    ASSERT_TRUE(StepUntil([&] { return shown("Root/RawImage") && shown("Root/Logo/1") && shown("RawImage/Mask/1"); }));
+    ASSERT_TRUE(StepUntil(
+        [&] { return shown("Root/RawImage") && shown("Root/Logo/1") && shown("RawImage/Mask/1"); }));
     EXPECT_EQ(update.tex_logo, shown("Root/Logo/1"));
 }
 
