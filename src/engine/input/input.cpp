@@ -91,8 +91,7 @@ struct InputState {
 
     bool Apply(const TextTyped& event) {
         composition.clear();
-        for (const char32_t character : DecodeUtf8(event.text))
-            keystrokes.push_back({.character = character});
+        keystrokes.push_back({.text = DecodeUtf8(event.text)});
         return true;
     }
 

@@ -17,10 +17,10 @@ struct Touch {
     bool IsOver() const { return phase == TouchPhase::Ended || phase == TouchPhase::Canceled; }
 };
 
-// One step of text editing: a key that went down or repeated, a typed character, or a named command.
+// One step of text editing: a key that went down or repeated, typed text, or a named command.
 struct Keystroke {
     Key key = Key::None;
-    char32_t character = 0;
+    std::u32string text;
     bool shift = false, control = false;
     std::string command;  // "SelectAll"
 };

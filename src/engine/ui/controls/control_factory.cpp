@@ -3,6 +3,7 @@
 #include "engine/scene/scene_object.h"
 #include "engine/ui/canvas/canvas_renderer.h"
 #include "engine/ui/graphics/image.h"
+#include "engine/ui/layout/layout_element.h"
 
 namespace tarn {
 namespace {
@@ -23,6 +24,7 @@ CanvasRenderer& ControlFactory::MakeUnderlay(Transform& parent, std::string name
     const Ref<SceneObject> existing = parent.FindChild(name);
     SceneObject& child = existing ? *existing : MakeChild(parent, std::move(name));
     child.GetTransform().SetAsFirstSibling();
+    child.GetOrAddComponent<LayoutElement>().ignoreLayout = true;
     return child.GetOrAddComponent<CanvasRenderer>();
 }
 

@@ -100,8 +100,8 @@ void InputField::Store(std::u32string text) {
 InputField::KeyResult InputField::HandleKeystroke(const Keystroke& keystroke) {
     if (keystroke.command == "SelectAll") {
         SelectAll();
-    } else if (keystroke.character) {
-        ReplaceSelection({&keystroke.character, 1});
+    } else if (!keystroke.text.empty()) {
+        ReplaceSelection(keystroke.text);
     } else if (keystroke.key == Key::Return) {
         if (!multiLine) return KeyResult::Finish;
         ReplaceSelection(U"\n");

@@ -22,10 +22,6 @@ struct Tag {
     float aspect = 1;
 };
 
-float BoundedSize(float size) {
-    return size > 1 ? std::min(size, kMaxSize) : 1;
-}
-
 std::optional<float> Attribute(std::string_view tag, std::string_view prefix) {
     const size_t at = tag.find(prefix);
     if (at == tag.npos) return std::nullopt;
@@ -107,7 +103,7 @@ public:
         Color color = settings_.color;
         if (!open_[kColor].empty()) color = open_[kColor].back()->color * Color{1, 1, 1, color.a};
         const float size = open_[kSize].empty() ? settings_.fontSize : *open_[kSize].back()->size;
-        return {CharacterKind::Hidden, static_cast<FontStyle>(bits & 3), color, BoundedSize(size)};
+        return {CharacterKind::Hidden, static_cast<FontStyle>(bits & 3), color, BoundedTextSize(size)};
     }
 
 private:
@@ -116,6 +112,10 @@ private:
 };
 
 }  // namespace
+
+float BoundedTextSize(float size) {
+    return size > 1 ? std::min(size, kMaxSize) : 1;
+}
 
 void StyleCharacters(std::u32string_view text, const TextSettings& settings,
                      std::vector<CharacterStyle>& styles) {
@@ -135,7 +135,7 @@ void StyleCharacters(std::u32string_view text, const TextSettings& settings,
             styles.push_back({CharacterKind::Room,
                               {},
                               {0, 0, 0, 0},
-                              BoundedSize(tag.size.value_or(style.size)),
+                              BoundedTextSize(tag.size.value_or(style.size)),
                               tag.aspect});
             filler.kind = CharacterKind::RoomTail;
         } else {

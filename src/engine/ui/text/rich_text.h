@@ -26,6 +26,9 @@ struct CharacterStyle {
     float aspect = 1;  // a room's width over its height
 };
 
+// The size that a font or tag asking for this one gets.
+float BoundedTextSize(float size);
+
 // Gives each character of the text its style, and a hidden one to the place after the last. With rich text
 // on, these are tags:
 //

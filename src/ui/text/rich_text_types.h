@@ -1,0 +1,9 @@
+#pragma once
+
+namespace tarn {
+
+class TypeRegistry;
+
+void DescribeRichTextTypes(TypeRegistry& types);
+
+}  // namespace tarn
