@@ -12,6 +12,8 @@
 namespace tarn {
 namespace {
 
+// A step is given up once it has waited this long, both in game time and in real time.
+constexpr double kPatienceSeconds = 60;
 // How long a click waits for a target that keeps moving.
 constexpr double kSettleSeconds = 1;
 
@@ -22,8 +24,8 @@ Vector2 CenterOf(const SceneObject& object) {
 
 }  // namespace
 
-InputPlayback::InputPlayback(std::vector<InputStep> steps, double patienceSeconds)
-    : steps_(std::move(steps)), patience_(patienceSeconds), realStart_(Time::Real()) {}
+InputPlayback::InputPlayback(std::vector<InputStep> steps)
+    : steps_(std::move(steps)), realStart_(Time::Real()) {}
 
 void InputPlayback::Advance() {
     while (!Input::HasPendingEvents()) {
@@ -31,7 +33,7 @@ void InputPlayback::Advance() {
         const InputStep& step = steps_[next_];
         if (!Try(step)) {
             const double waited = std::min(Time::UnscaledNow() - gameStart_, Time::Real() - realStart_);
-            if (step.kind != InputStep::Kind::Wait && waited >= patience_) App().Quit();
+            if (step.kind != InputStep::Kind::Wait && waited >= kPatienceSeconds) App().Quit();
             return;
         }
         next_ = step.kind == InputStep::Kind::Quit ? steps_.size() : next_ + 1;

@@ -12,8 +12,7 @@ namespace tarn {
 // Plays an input file through the real input path and quits after its last step.
 class InputPlayback {
 public:
-    // A step is given up once it has waited this long, both in game time and in real time.
-    explicit InputPlayback(std::vector<InputStep> steps, double patienceSeconds = 45);
+    explicit InputPlayback(std::vector<InputStep> steps);
 
     // Between two frames.
     void Advance();
@@ -28,7 +27,6 @@ private:
     void Hear(const LogEntry& entry);
 
     const std::vector<InputStep> steps_;
-    const double patience_;
     size_t next_ = 0;
     double gameStart_ = 0, realStart_;
     std::optional<Vector2> lastCenter_;

@@ -25,9 +25,10 @@ void SetTyping(bool typing) {
 void InputField::BeginEditing() {
     if (!AcceptsInput()) return;
     SetTyping(!readOnly);
-    if (std::exchange(editing_, true)) return;
-    textBeforeEdit_ = text_;
-    blinkStart_ = Time::UnscaledNow();
+    if (!std::exchange(editing_, true)) {
+        textBeforeEdit_ = text_;
+        blinkStart_ = Time::UnscaledNow();
+    }
     Select();
 }
 

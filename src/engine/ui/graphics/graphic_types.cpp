@@ -38,7 +38,8 @@ void DescribeGraphicTypes(TypeRegistry& types) {
         .Property("mode", &Image::Mode, &Image::SetMode, kStored | kBound)
         .Property("preserveAspect", &Image::PreserveAspect, &Image::SetPreserveAspect, kStored | kBound)
         .Property("fillDirection", &Image::GetFillDirection, &Image::SetFillDirection, kStored | kBound)
-        .Property("fillAmount", &Image::FillAmount, &Image::SetFillAmount, kStored | kBound);
+        .Property("fillAmount", &Image::FillAmount, &Image::SetFillAmount, kStored | kBound)
+        .Method("SetFillAmount", &Image::SetFillAmount);
 
     types.Describe<RawImage, Graphic>("RawImage")
         .Property("texture", &RawImage::GetTexture, &RawImage::SetTexture, kStored | kBound)

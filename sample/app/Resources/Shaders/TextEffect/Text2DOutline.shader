@@ -18,9 +18,10 @@ void main() {
     vUv = aUv0;
     vPlace = aPosition.xy;
     vColor = aColor;
-    vGlyphRect = vec4(aUv1, aUv2);
+    // A disabled effect leaves its material on the text, but gives no rectangles.
+    vGlyphRect = aUv1 == aUv2 ? vec4(0.0, 0.0, 1.0, 1.0) : vec4(aUv1, aUv2);
     vOutlineColor = shadow ? _ShadowOutlineColor : _OutlineColor;
-    vOutlineWidth = shadow ? _ShadowOutlineWidth : _OutlineWidth;
+    vOutlineWidth = aUv1 == aUv2 ? 0.0 : shadow ? _ShadowOutlineWidth : _OutlineWidth;
     gl_Position = ClipPosition();
 }
 
