@@ -35,9 +35,26 @@ TEST(ToolkitScene, AClickReachesAButtonInARealWindow) {
             xdotool search --onlyvisible --name Tarn mousemove --window %1 580 562 click 1 sleep 0.1
         done
         wait $player)";
-    Process run({"env", "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy", "xvfb-run", "-a", "-s", "-screen 0 1280x720x24 -noreset", "bash", "-c", script, "-",
-                 ProgramPath("tarn"), "--game", SamplePath("app"), "--data", folder / "data", "--scene", "Toolkit",
-                 "--input", folder / "steps"});
+    Process run({"env",
+                 "SDL_VIDEODRIVER=x11",
+                 "SDL_AUDIODRIVER=dummy",
+                 "xvfb-run",
+                 "-a",
+                 "-s",
+                 "-screen 0 1280x720x24 -noreset",
+                 "bash",
+                 "-c",
+                 script,
+                 "-",
+                 ProgramPath("tarn"),
+                 "--game",
+                 SamplePath("app"),
+                 "--data",
+                 folder / "data",
+                 "--scene",
+                 "Toolkit",
+                 "--input",
+                 folder / "steps"});
     EXPECT_EQ(run.Wait(), 0) << run.Output();
 }
 
@@ -57,7 +74,8 @@ TEST(TextScene, LinksAndEmojiEditingReachTheScript) {
         click Chat/Star
         key Return
         until chat sent: "好[sad][star]!"
-    )", {"--quit-after", "20"});
+    )",
+                                        {"--quit-after", "20"});
     EXPECT_EQ(result.status, 0) << result.log;
 }
 

@@ -13,7 +13,8 @@ std::vector<std::string> AddressLines(std::string_view text) {
     static const Pattern kAddress("http.*\n");
     const std::u32string decoded = DecodeUtf8(text);
     std::vector<std::string> lines;
-    for (const Pattern::Match& match : kAddress.FindAll(decoded)) lines.push_back(Utf8Slice(decoded, match[0]));
+    for (const Pattern::Match& match : kAddress.FindAll(decoded))
+        lines.push_back(Utf8Slice(decoded, match[0]));
     return lines;
 }
 
@@ -33,7 +34,8 @@ void AgreementHyperlink::OnStart() {
     }
     label.SetText(text);
 
-    for (int i = 0; i < std::ssize(btnList); ++i) btnList[i]->onClick.AddListener({this, [this, i] { Open(i); }});
+    for (int i = 0; i < std::ssize(btnList); ++i)
+        btnList[i]->onClick.AddListener({this, [this, i] { Open(i); }});
 }
 
 void AgreementHyperlink::Open(int index) const {

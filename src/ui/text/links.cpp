@@ -7,7 +7,8 @@
 namespace tarn {
 
 LinkConversion ConvertLinks(std::u32string_view input, LinkMarkup markup) {
-    static const Pattern kLink(R"((?s)<a link=([^>\n\s]+)>(.*?)</a>)"), kHref(R"((?s)<a href=(.*?)>(.*?)</a>)");
+    static const Pattern kLink(R"((?s)<a link=([^>\n\s]+)>(.*?)</a>)"),
+        kHref(R"((?s)<a href=(.*?)>(.*?)</a>)");
     const std::u32string_view opening = markup == LinkMarkup::Link ? U"<color=#36d636>" : U"<color=blue>";
 
     LinkConversion result;
@@ -33,7 +34,8 @@ LinkConversion ConvertLinks(std::u32string_view input, LinkMarkup markup) {
     return result;
 }
 
-std::vector<Rect> BoxesAround(TextRange characters, const TextGenerator& generator, std::span<const UiVertex> vertices) {
+std::vector<Rect> BoxesAround(TextRange characters, const TextGenerator& generator,
+                              std::span<const UiVertex> vertices) {
     std::vector<Rect> boxes;
     int line = -1;
     for (int i = std::max(characters.start, 0); i < std::min(characters.end, generator.VisibleCount()); ++i) {
@@ -52,7 +54,8 @@ bool IsTapped(std::span<const Rect> boxes, const LayoutRect& rect, const Pointer
     return point && std::ranges::any_of(boxes, [&](const Rect& box) { return box.Contains(*point); });
 }
 
-std::optional<std::string> TappedLink(std::span<const HrefInfo> links, const LayoutRect& rect, const PointerData& pointer) {
+std::optional<std::string> TappedLink(std::span<const HrefInfo> links, const LayoutRect& rect,
+                                      const PointerData& pointer) {
     for (const HrefInfo& link : links) {
         if (IsTapped(link.boxes, rect, pointer)) return link.name;
     }

@@ -36,11 +36,13 @@ LinkConversion ConvertLinks(std::u32string_view input, LinkMarkup markup);
 
 // Around the quads of these characters, one box for each line. `vertices` are the generator's, or an edited
 // copy of them.
-std::vector<Rect> BoxesAround(TextRange characters, const TextGenerator& generator, std::span<const UiVertex> vertices);
+std::vector<Rect> BoxesAround(TextRange characters, const TextGenerator& generator,
+                              std::span<const UiVertex> vertices);
 
 // Whether the pointer is in one of these boxes of the rectangle's own space.
 bool IsTapped(std::span<const Rect> boxes, const LayoutRect& rect, const PointerData& pointer);
 // The target of the first link that is.
-std::optional<std::string> TappedLink(std::span<const HrefInfo> links, const LayoutRect& rect, const PointerData& pointer);
+std::optional<std::string> TappedLink(std::span<const HrefInfo> links, const LayoutRect& rect,
+                                      const PointerData& pointer);
 
 }  // namespace tarn

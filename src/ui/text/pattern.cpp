@@ -17,8 +17,10 @@ char StandIn(char32_t c) {
 
 }  // namespace
 
-Pattern::Pattern(const std::string& expression) : expression_(std::make_unique<RE2>(expression, RE2::Latin1)) {
-    if (!expression_->ok()) throw Error("The pattern \"{}\" is malformed: {}", expression, expression_->error());
+Pattern::Pattern(const std::string& expression)
+    : expression_(std::make_unique<RE2>(expression, RE2::Latin1)) {
+    if (!expression_->ok())
+        throw Error("The pattern \"{}\" is malformed: {}", expression, expression_->error());
 }
 
 Pattern::~Pattern() = default;
@@ -31,7 +33,8 @@ std::vector<Pattern::Match> Pattern::FindAll(std::u32string_view text) const {
     std::vector<re2::StringPiece> groups(expression_->NumberOfCapturingGroups() + 1);
     const int groupCount = static_cast<int>(groups.size());
     size_t from = 0;
-    while (from < bytes.size() && expression_->Match(bytes, from, bytes.size(), RE2::UNANCHORED, groups.data(), groupCount)) {
+    while (from < bytes.size() &&
+           expression_->Match(bytes, from, bytes.size(), RE2::UNANCHORED, groups.data(), groupCount)) {
         Match& match = matches.emplace_back();
         for (const re2::StringPiece& group : groups) {
             const int start = group.data() ? static_cast<int>(group.data() - bytes.data()) : 0;

@@ -1,3 +1,5 @@
+#include "ui/text/rich_text_types.h"
+
 #include "engine/reflect/describe.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/graphics/image.h"
@@ -11,7 +13,6 @@
 #include "ui/text/pictures/hyper_link_image_text.h"
 #include "ui/text/pictures/link_image_text.h"
 #include "ui/text/raw_image_text.h"
-#include "ui/text/rich_text_types.h"
 
 namespace tarn {
 
@@ -47,13 +48,20 @@ void DescribeRichTextTypes(TypeRegistry& types) {
         .Field("onImageClick", &HyperLinkImageText::onImageClick);
     types.Describe<LinkImageText, Text>("LinkImageText")
         .Field("onLinkClick", &LinkImageText::onLinkClick, kStored | kBound)
-        .StaticProperty("funLoadSprite", [] { return LinkImageText::funLoadSprite(); }, [](ActionOf<std::string, Ref<Image>> load) { LinkImageText::funLoadSprite() = load; }, kBound);
+        .StaticProperty(
+            "funLoadSprite", [] { return LinkImageText::funLoadSprite(); },
+            [](ActionOf<std::string, Ref<Image>> load) { LinkImageText::funLoadSprite() = load; }, kBound);
 
     types.Describe<GradientText, MeshEffect>("GradientText")
-        .Property("topColor", [](GradientText& g) { return g.topColor.ToColor(); }, &GradientText::SetTopColor, kStored | kBound)
-        .Property("bottomColor", [](GradientText& g) { return g.bottomColor.ToColor(); }, &GradientText::SetBottomColor, kStored | kBound);
+        .Property(
+            "topColor", [](GradientText& g) { return g.topColor.ToColor(); }, &GradientText::SetTopColor,
+            kStored | kBound)
+        .Property(
+            "bottomColor", [](GradientText& g) { return g.bottomColor.ToColor(); },
+            &GradientText::SetBottomColor, kStored | kBound);
 
-    types.DescribeEnum<UIGradient::Type>("UIGradient.Type", {{"Vertical", UIGradient::Type::Vertical}, {"Horizontal", UIGradient::Type::Horizontal}});
+    types.DescribeEnum<UIGradient::Type>("UIGradient.Type", {{"Vertical", UIGradient::Type::Vertical},
+                                                             {"Horizontal", UIGradient::Type::Horizontal}});
     types.Describe<UIGradient, MeshEffect>("UIGradient")
         .Field("GradientType", &UIGradient::GradientType)
         .Field("Offset", &UIGradient::Offset)

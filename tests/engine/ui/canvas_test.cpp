@@ -48,7 +48,8 @@ TEST_F(CanvasTest, AThousandImagesOfOneAtlasTakeOneDrawCall) {
     const long long withoutUi = DrawCalls();
     const auto sheet = std::make_shared<PixelTexture>(8, 8);
     for (int i = 0; i < 1000; ++i) {
-        ControlFactory::MakeImage(canvas.GetTransform()).SetSprite(std::make_shared<Sprite>(sheet, Rect{i % 8 * 1.0f, 0, 1, 1}));
+        ControlFactory::MakeImage(canvas.GetTransform())
+            .SetSprite(std::make_shared<Sprite>(sheet, Rect{i % 8 * 1.0f, 0, 1, 1}));
     }
     Step();
     EXPECT_EQ(DrawCalls() - withoutUi, 1);
@@ -85,7 +86,8 @@ TEST_F(CanvasTest, OnlyWhatChangedIsRebuilt) {
 TEST_F(CanvasTest, MasksGroupsAndSortingShowInEveryMode) {
     Show(R"({"name": "Above", "rect": {"anchor": [0, 0], "sizeDelta": [8, 8]},
         "components": {"Canvas": {"overrideSorting": true, "sortingOrder": 1}, "Image": {"color": "#00ff00"}}})");
-    Show(R"({"name": "Window", "rect": {"stretch": [0, 0, 32, 0]}, "components": {"RectMask": {}, "CanvasGroup": {"alpha": 0.5}},
+    Show(
+        R"({"name": "Window", "rect": {"stretch": [0, 0, 32, 0]}, "components": {"RectMask": {}, "CanvasGroup": {"alpha": 0.5}},
         "children": [{"name": "Red", "rect": {"sizeDelta": [200, 200]}, "components": {"Image": {"color": "#ff0000"}}}]})");
     canvas.camera = camera;
     canvas.planeDistance = 10;
@@ -112,7 +114,8 @@ TEST_F(CanvasTest, ImageModesDrawTheirParts) {
     texture->SetFilter(TextureFilter::Nearest);
     texture->Fill(Colors::kRed);
     for (int i = 0; i < 16; ++i) texture->SetPixel(2 + i % 4, 2 + i / 4, Colors::kBlue);
-    auto& image = Show(R"({"name": "A", "rect": {"stretch": [0, 0, 0, 0]}, "components": {"Image": {}}})").Require<Image>();
+    auto& image = Show(R"({"name": "A", "rect": {"stretch": [0, 0, 0, 0]}, "components": {"Image": {}}})")
+                      .Require<Image>();
     image.SetSprite(std::make_shared<Sprite>(texture, Rect{}, Vector2(0.5f), Vector4(2)));
 
     image.SetMode(ImageMode::Sliced);
@@ -123,8 +126,10 @@ TEST_F(CanvasTest, ImageModesDrawTheirParts) {
     image.SetMode(ImageMode::Filled);
     image.SetFillAmount(0.3f);
     const std::tuple<FillDirection, glm::ivec2, glm::ivec2> cases[] = {
-        {FillDirection::LeftToRight, {18, 2}, {20, 2}},   {FillDirection::TopToBottom, {2, 46}, {2, 44}},
-        {FillDirection::Clockwise, {62, 26}, {62, 18}}, {FillDirection::CounterClockwise, {1, 62}, {40, 62}}};
+        {FillDirection::LeftToRight, {18, 2}, {20, 2}},
+        {FillDirection::TopToBottom, {2, 46}, {2, 44}},
+        {FillDirection::Clockwise, {62, 26}, {62, 18}},
+        {FillDirection::CounterClockwise, {1, 62}, {40, 62}}};
     for (const auto& [direction, drawn, left] : cases) {
         image.SetFillDirection(direction);
         Step();
@@ -165,13 +170,17 @@ TEST_F(CanvasTest, TheScalerFollowsTheScreen) {
 }
 
 TEST_F(CanvasTest, TextStaysCrispBetweenPixelsAndSurvivesAFullGlyphSheet) {
-    SceneObject& label = Show(R"({"name": "A", "rect": {"sizeDelta": [60, 60]}, "components": {"Text": {"text": "海 Sea"}}})");
+    SceneObject& label =
+        Show(R"({"name": "A", "rect": {"sizeDelta": [60, 60]}, "components": {"Text": {"text": "海 Sea"}}})");
     const auto first = Graphics::CaptureScreen();
     EXPECT_GT(MeanDifference(*first, PixelTexture(kScreenSize, kScreenSize)), 0.01f);
 
     label.GetLayoutRect().SetAnchoredPosition({0.3f, -0.4f});
-    Text& huge = Show(R"({"name": "B", "rect": {"anchoredPosition": [9000, 0]}, "components": {"Text": {"fontSize": 250,
-        "horizontalOverflow": "Overflow", "text": "黎明时分舰队离开了港口面上风平浪静瞭望手却在东南方发现"}}})").Require<Text>();
+    Text& huge =
+        Show(
+            R"({"name": "B", "rect": {"anchoredPosition": [9000, 0]}, "components": {"Text": {"fontSize": 250,
+        "horizontalOverflow": "Overflow", "text": "黎明时分舰队离开了港口面上风平浪静瞭望手却在东南方发现"}}})")
+            .Require<Text>();
     ASSERT_GT(Service<GlyphSheet>().Edition(), 0);
     EXPECT_EQ(MeanDifference(*first, *Graphics::CaptureScreen()), 0);
     EXPECT_GT(BoundsOf(std::span(huge.Generator().Vertices()).first(4)).width, 200);

@@ -18,7 +18,8 @@ TEST_F(ControlsTest, AToggleGroupKeepsOneOn) {
         {"name": "B", "rect": {"anchoredPosition": [200, 0]}, "components": {"Image": {}, "Toggle": {"group": "@.."}}}]})");
     std::string heard;
     for (const Ref<Toggle>& toggle : tabs.GetComponentsInChildren<Toggle>()) {
-        toggle->onValueChanged.AddListener([&heard, toggle](bool on) { heard += toggle->Name() + (on ? "+" : "-"); });
+        toggle->onValueChanged.AddListener(
+            [&heard, toggle](bool on) { heard += toggle->Name() + (on ? "+" : "-"); });
     }
 
     Click(tabs.Child("B"));
@@ -51,7 +52,8 @@ TEST_F(ControlsTest, ASliderFollowsThePointerTheKeysAndItsLimits) {
 }
 
 TEST_F(ControlsTest, AnAspectFitterFollowsItsParent) {
-    SceneObject& parent = Show(R"({"name": "Parent", "rect": {}, "children": [{"name": "Film", "rect": {}, "components": {"AspectFitter": {"ratio": 2}}}]})");
+    SceneObject& parent = Show(
+        R"({"name": "Parent", "rect": {}, "children": [{"name": "Film", "rect": {}, "components": {"AspectFitter": {"ratio": 2}}}]})");
     const LayoutRect& film = parent.Child("Film").GetLayoutRect();
     EXPECT_EQ(film.Size(), Vector2(100, 50));
     parent.GetLayoutRect().SetSizeDelta({400, 100});

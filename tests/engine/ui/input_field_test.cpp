@@ -55,11 +55,12 @@ TEST_F(InputFieldTest, ReturnKeepsTheEditAndEscapeTakesItBack) {
 
 TEST_F(InputFieldTest, ContentRulesAndTheLimitDropCharacters) {
     field.characterLimit = 5;
-    const std::tuple<InputContent, const char*, const char*> cases[] = {{InputContent::Any, "a\nb\tcdefg", "abcde"},
-                                                                        {InputContent::Integer, "-1-2.x3", "-123"},
-                                                                        {InputContent::Decimal, "1.2.3", "1.23"},
-                                                                        {InputContent::Alphanumeric, "a 海1", "a1"},
-                                                                        {InputContent::Password, "key", "key"}};
+    const std::tuple<InputContent, const char*, const char*> cases[] = {
+        {InputContent::Any, "a\nb\tcdefg", "abcde"},
+        {InputContent::Integer, "-1-2.x3", "-123"},
+        {InputContent::Decimal, "1.2.3", "1.23"},
+        {InputContent::Alphanumeric, "a 海1", "a1"},
+        {InputContent::Password, "key", "key"}};
     for (const auto& [content, typed, kept] : cases) {
         field.SetText("");
         field.content = content;

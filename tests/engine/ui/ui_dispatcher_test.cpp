@@ -10,7 +10,23 @@
 namespace tarn {
 namespace {
 
-struct Recorder final : Component, PointerEnterHandler, PointerExitHandler, PointerDownHandler, PointerUpHandler, PointerClickHandler, InitializePotentialDragHandler, BeginDragHandler, DragHandler, EndDragHandler, DropHandler, ScrollHandler, SelectHandler, DeselectHandler, MoveHandler, SubmitHandler, CancelHandler {
+struct Recorder final : Component,
+                        PointerEnterHandler,
+                        PointerExitHandler,
+                        PointerDownHandler,
+                        PointerUpHandler,
+                        PointerClickHandler,
+                        InitializePotentialDragHandler,
+                        BeginDragHandler,
+                        DragHandler,
+                        EndDragHandler,
+                        DropHandler,
+                        ScrollHandler,
+                        SelectHandler,
+                        DeselectHandler,
+                        MoveHandler,
+                        SubmitHandler,
+                        CancelHandler {
     void OnPointerEnter(PointerData&) override { heard += "Enter "; }
     void OnPointerExit(PointerData&) override { heard += "Exit "; }
     void OnPointerDown(PointerData&) override { heard += "Down "; }
@@ -41,7 +57,8 @@ protected:
         button.onClick.AddListener([this] { ++clicks; });
     }
 
-    SceneObject& panel = Show(R"({"name": "Panel", "rect": {"anchor": [0, 0], "sizeDelta": [200, 100]}, "children": [
+    SceneObject& panel =
+        Show(R"({"name": "Panel", "rect": {"anchor": [0, 0], "sizeDelta": [200, 100]}, "children": [
         {"name": "Picture", "rect": {"anchor": [0, 0]}, "components": {"Image": {}}},
         {"name": "Button", "rect": {"anchor": [1, 0]}, "components": {"Image": {}, "Button": {}}}]})");
     Recorder& recorder = panel.AddComponent<Recorder>();
@@ -99,7 +116,8 @@ TEST_F(UiDispatcherTest, AFingerClicksAndLeavesUnlessItIsCanceled) {
 TEST_F(UiDispatcherTest, WhatKeepsAButtonFromClicking) {
     recorder.SetEnabled(false);
     auto& group = panel.AddComponent<CanvasGroup>();
-    for (bool* flag : {&group.interactable, &group.blocksRaycasts, &button.Require<Graphic>().raycastTarget}) {
+    for (bool* flag :
+         {&group.interactable, &group.blocksRaycasts, &button.Require<Graphic>().raycastTarget}) {
         *flag = false;
         Click(kButton);
         *flag = true;

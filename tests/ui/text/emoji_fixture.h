@@ -9,7 +9,9 @@ namespace tarn {
 // With the emoji "[ok]", and "[wide]" which is half as high as it is wide.
 class EmojiFixture : public UiTest {
 protected:
-    EmojiFixture() { GetEmojiTable() = {{"[ok]", {0.5f, 0.5f, 0.25f, 0.25f}}, {"[wide]", {0.25f, 0.25f, 0.5f, 0.25f}}}; }
+    EmojiFixture() {
+        GetEmojiTable() = {{"[ok]", {0.5f, 0.5f, 0.25f, 0.25f}}, {"[wide]", {0.25f, 0.25f, 0.5f, 0.25f}}};
+    }
 
     static float PlaceholderWidth() { return 2 * 20 * Font::Default()->Advance('$'); }
 

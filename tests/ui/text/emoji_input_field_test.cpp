@@ -16,21 +16,29 @@ protected:
     std::string Shown() { return field.m_EmojiText->GetText(); }
     Rect CaretBounds() { return field.Child("EmojiCaret").Require<CanvasRenderer>().MeshBounds(); }
 
-    EmojiInputField& field = Show(R"({"name": "Field", "rect": {"anchor": [0, 0], "anchoredPosition": [100, 100], "sizeDelta": [100, 50]},
+    EmojiInputField& field =
+        Show(
+            R"({"name": "Field", "rect": {"anchor": [0, 0], "anchoredPosition": [100, 100], "sizeDelta": [100, 50]},
         "components": {"Image": {}, "EmojiInputField": {"label": "@Text", "m_EmojiText": "@Emoji"}},
         "children": [{"name": "Text", "rect": {"stretch": [0, 0, 0, 0]}, "components": {"Text": {}}},
                      {"name": "Emoji", "rect": {}, "components": {"EmojiText": {"richText": false}}}]})")
-                                 .Require<EmojiInputField>();
+            .Require<EmojiInputField>();
 };
 
 TEST_F(EmojiInputFieldTest, KeysTreatAnEmojiAsOneCharacter) {
     Type("a[ok][wide]b");
     EXPECT_EQ(PicturesOf(*field.m_EmojiText).size(), 2u);
-    const std::pair<const char*, const char*> steps[] = {
-        {"Left", "a[ok][wide]|b"},        {"Left", "a[ok]|[wide]b"},       {"Left", "a|[ok][wide]b"},
-        {"Right", "a[ok]|[wide]b"},       {"Shift+Right", "a[ok][wide]|b"}, {"Shift+Left", "a[ok]|[wide]b"},
-        {"Shift+Left", "a|[ok][wide]b"}, {"Right", "a[ok]|[wide]b"},      {"Backspace", "a|[wide]b"},
-        {"Delete", "a|b"},                {"Backspace", "|b"}};
+    const std::pair<const char*, const char*> steps[] = {{"Left", "a[ok][wide]|b"},
+                                                         {"Left", "a[ok]|[wide]b"},
+                                                         {"Left", "a|[ok][wide]b"},
+                                                         {"Right", "a[ok]|[wide]b"},
+                                                         {"Shift+Right", "a[ok][wide]|b"},
+                                                         {"Shift+Left", "a[ok]|[wide]b"},
+                                                         {"Shift+Left", "a|[ok][wide]b"},
+                                                         {"Right", "a[ok]|[wide]b"},
+                                                         {"Backspace", "a|[wide]b"},
+                                                         {"Delete", "a|b"},
+                                                         {"Backspace", "|b"}};
     for (const auto& [key, state] : steps) {
         Press(key);
         EXPECT_EQ(State(), state) << key;
@@ -65,7 +73,8 @@ TEST_F(EmojiInputFieldTest, ALongLineScrollsByWholeEmoji) {
 }
 
 TEST_F(EmojiInputFieldTest, ADragOutsideKeepsSelecting) {
-    const std::tuple<bool, Vector2, double, int> cases[] = {{false, {300, 140}, 0.05, 1}, {true, {102, 0}, 0.1, 5}};
+    const std::tuple<bool, Vector2, double, int> cases[] = {{false, {300, 140}, 0.05, 1},
+                                                            {true, {102, 0}, 0.1, 5}};
     for (const auto& [multiLine, outside, interval, perStep] : cases) {
         field.multiLine = multiLine;
         field.SetText("");

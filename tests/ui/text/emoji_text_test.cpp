@@ -21,8 +21,11 @@ protected:
     }
     void TapAt(Vector2 local) { Click(LocalToScreen(label.GetLayoutRect(), local)); }
 
-    EmojiText& label = Show(R"({"name": "Chat", "rect": {"anchoredPosition": [0.3, 0.4], "pivot": [0, 1], "sizeDelta": [100, 200]},
-        "components": {"EmojiText": {"lineSpacing": 2}}})").Require<EmojiText>();
+    EmojiText& label =
+        Show(
+            R"({"name": "Chat", "rect": {"anchoredPosition": [0.3, 0.4], "pivot": [0, 1], "sizeDelta": [100, 200]},
+        "components": {"EmojiText": {"lineSpacing": 2}}})")
+            .Require<EmojiText>();
     std::string taps;
 };
 
@@ -89,13 +92,15 @@ TEST_F(EmojiTextTest, StripLengthKeepsEmojiAndLinksWhole) {
         {"一<a link=x>二三四</a>五六七", 45, "一<a link=x>二三四</a>\n|五六\n|七"},
         {"<a link=x>a</a><a link=y>b</a>", -1, "<a link=x>a</a>\n|<a link=y>b</a>\n|"},
     };
-    for (const auto& [text, width, pieces] : cases) EXPECT_EQ(Join(label.StripLength(text, width), "|"), pieces);
+    for (const auto& [text, width, pieces] : cases)
+        EXPECT_EQ(Join(label.StripLength(text, width), "|"), pieces);
 }
 
 TEST_F(EmojiTextTest, ABadRowStopsTheTableAndKeepsTheRowsBeforeIt) {
     for (const char* row : {"[a],0,0,1,1", "[b],0,x,1,1"}) {
         EmojiTable table;
-        EXPECT_THROW(AddEmojiRows(table, {3, 5, Split(fmt::format("[a],0,0.5,1,1,{},[c],0,0,1,1", row), ",")}), Error);
+        EXPECT_THROW(
+            AddEmojiRows(table, {3, 5, Split(fmt::format("[a],0,0.5,1,1,{},[c],0,0,1,1", row), ",")}), Error);
         ASSERT_EQ(table.size(), 1u);
         EXPECT_EQ(table["[a]"].y, 0.5f);
     }
@@ -106,19 +111,23 @@ TEST_F(EmojiTextTest, ABadRowStopsTheTableAndKeepsTheRowsBeforeIt) {
 TEST_F(EmojiTextTest, HostileChatNeitherCrashesNorHangsAnyLabel) {
     std::vector<Text*> labels{&label};
     for (const char* type : {"HyperLinkImageText", "LinkImageText"}) {
-        labels.push_back(&Show(fmt::format(R"({{"name": "A", "components": {{"{}": {{}}}}}})", type)).Require<Text>());
+        labels.push_back(
+            &Show(fmt::format(R"({{"name": "A", "components": {{"{}": {{}}}}}})", type)).Require<Text>());
     }
     label.SetVerticalOverflow(VerticalOverflow::Overflow);
 
-    for (const std::string piece : {"w", "[ok]", "[", "<", "<b>", "<a link=x>", "<a href=", "<a link=x><a link=y>[ok]</a></a>",
-                                    "<quad ", "[quad ", "<quad name=[ok] size=1e30 width=nan/>", "<size=-9>😀</size>",
-                                    "\xff\xe4\xb8[ok]\xf0"}) {
+    for (const std::string piece :
+         {"w", "[ok]", "[", "<", "<b>", "<a link=x>", "<a href=", "<a link=x><a link=y>[ok]</a></a>",
+          "<quad ", "[quad ", "<quad name=[ok] size=1e30 width=nan/>", "<size=-9>😀</size>",
+          "\xff\xe4\xb8[ok]\xf0"}) {
         std::string text;
         while (text.size() < 100'000) text += piece;
         for (Text* each : labels) each->SetText(text);
         Step();
         for (const int width : {-1, 150}) {
-            EXPECT_TRUE(ReplaceAll(Join(label.StripLength(text, width), ""), "\n", "") == EncodeUtf8(DecodeUtf8(text))) << piece;
+            EXPECT_TRUE(ReplaceAll(Join(label.StripLength(text, width), ""), "\n", "") ==
+                        EncodeUtf8(DecodeUtf8(text)))
+                << piece;
         }
     }
 }

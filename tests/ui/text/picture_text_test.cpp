@@ -16,7 +16,8 @@ class PictureTextTest : public UiTest {
 protected:
     template <class Label>
     Label& Write(std::string text) {
-        Label& label = Show(R"({"name": "Label", "rect": {"pivot": [0, 1], "sizeDelta": [300, 60]}})").AddComponent<Label>();
+        Label& label = Show(R"({"name": "Label", "rect": {"pivot": [0, 1], "sizeDelta": [300, 60]}})")
+                           .AddComponent<Label>();
         label.SetText(std::move(text));
         Step();
         return label;
@@ -29,7 +30,9 @@ protected:
         return sprite;
     }
 
-    static Image& ImageOf(Text& label, int index) { return label.GetTransform().GetChild(index).Require<Image>(); }
+    static Image& ImageOf(Text& label, int index) {
+        return label.GetTransform().GetChild(index).Require<Image>();
+    }
     static float LeftOf(Image& image) {
         return image.GetTransform().LocalPosition().x + image.GetLayoutRect().GetRect().x;
     }
@@ -59,8 +62,11 @@ TEST_F(PictureTextTest, EachPictureAndLinkOfAHyperLinkTextIsItsOwn) {
 }
 
 TEST_F(PictureTextTest, BlanksLinksAndLongNumbersShiftNothingInALinkText) {
-    LinkImageText::funLoadSprite() = [this](std::string name, Ref<Image> image) { image->SetSprite(Load(name)); };
-    auto& label = Write<LinkImageText>("<quad =12345 />\u3000<a link=x>一</a><quad =7 />\n\u3000<quad =8 /><a link=y>二</a>");
+    LinkImageText::funLoadSprite() = [this](std::string name, Ref<Image> image) {
+        image->SetSprite(Load(name));
+    };
+    auto& label = Write<LinkImageText>(
+        "<quad =12345 />\u3000<a link=x>一</a><quad =7 />\n\u3000<quad =8 /><a link=y>二</a>");
     label.onLinkClick->SetListener(noteTap);
 
     EXPECT_NEAR(LeftOf(ImageOf(label, 1)), 60, 0.01);

@@ -23,10 +23,12 @@ TEST_F(RawImageTextTest, ThePictureFollowsTheLanguageUnlessAnotherIsShown) {
     BuiltinResources::Add("Logos/logo_ENU.png", Picture(10));
     OfferAssets({{"logo_CHS.png", Picture(20)}});
     StartRegistry();
-    Spawn<ResHotUpdate>().resPathDic = {{"logo_ENU", {false, "logo_ENU", "Logos/logo_ENU"}}, {"logo_CHS", {true}}};
+    Spawn<ResHotUpdate>().resPathDic = {{"logo_ENU", {false, "logo_ENU", "Logos/logo_ENU"}},
+                                        {"logo_CHS", {true}}};
     MyTool::State().curTransLanuauge = {CHS, ENU};
 
-    SceneObject& logo = Show(R"({"name": "Logo", "components": {"RawImage": {}, "RawImageText": {"textureName": "logo"}}})");
+    SceneObject& logo =
+        Show(R"({"name": "Logo", "components": {"RawImage": {}, "RawImageText": {"textureName": "logo"}}})");
     EXPECT_EQ(logo.GetLayoutRect().Size(), Vector2(10, 4));
     EXPECT_TRUE(logo.Require<RawImage>().IsActiveAndEnabled());
 

@@ -17,20 +17,28 @@ protected:
     TextEffectsTest() { UseSample(); }
 
     Graphic& Square(std::string_view effect, std::string_view size = "[100, 100]") {
-        return Show(fmt::format(R"({{"name": "A", "rect": {{"sizeDelta": {}}}, "components": {{"Image": {{}}, {}}}}})", size, effect))
+        return Show(
+                   fmt::format(
+                       R"({{"name": "A", "rect": {{"sizeDelta": {}}}, "components": {{"Image": {{}}, {}}}}})",
+                       size, effect))
             .Require<Graphic>();
     }
     // A square's vertices go bottom left, top left, top right, bottom right.
-    static std::span<const UiVertex> VerticesOf(Graphic& graphic) { return graphic.GetRenderer().GetMesh().Vertices(); }
+    static std::span<const UiVertex> VerticesOf(Graphic& graphic) {
+        return graphic.GetRenderer().GetMesh().Vertices();
+    }
 };
 
 TEST_F(TextEffectsTest, GradientsSpanTheMeshAndBearOneWithoutExtent) {
     const char* twoColors = R"("GradientText": {"topColor": "#ff0000", "bottomColor": "#0000ff"})";
     const char* shifted = R"("UIGradient": {"Offset": 0.5, "gradient": [[0, "#000000"], [1, "#c8c8c8"]]})";
-    const char* sideways = R"("UIGradient": {"GradientType": "Horizontal", "gradient": [[0, "#000000"], [1, "#c8c8c8"]]})";
+    const char* sideways =
+        R"("UIGradient": {"GradientType": "Horizontal", "gradient": [[0, "#000000"], [1, "#c8c8c8"]]})";
     const std::tuple<const char*, const char*, Color32, Color32> cases[] = {
-        {twoColors, "[100, 100]", {0, 0, 255}, {255, 0, 0}}, {twoColors, "[100, 0]", {0, 0, 255}, {0, 0, 255}},
-        {shifted, "[100, 100]", {0, 0, 0}, {100, 100, 100}}, {sideways, "[100, 0]", {0, 0, 0}, {200, 200, 200}},
+        {twoColors, "[100, 100]", {0, 0, 255}, {255, 0, 0}},
+        {twoColors, "[100, 0]", {0, 0, 255}, {0, 0, 255}},
+        {shifted, "[100, 100]", {0, 0, 0}, {100, 100, 100}},
+        {sideways, "[100, 0]", {0, 0, 0}, {200, 200, 200}},
         {sideways, "[0, 100]", {0, 0, 0}, {0, 0, 0}}};
     for (const auto& [effect, size, bottomLeft, topRight] : cases) {
         const auto vertices = VerticesOf(Square(effect, size));
@@ -40,7 +48,8 @@ TEST_F(TextEffectsTest, GradientsSpanTheMeshAndBearOneWithoutExtent) {
 }
 
 TEST_F(TextEffectsTest, AnOutlineEnlargesEachTriangleBehindItsShadow) {
-    const char* effect = R"("Text2DOutline": {"outlineWidth": 10, "bUseShadow": true, "shadowGradient": [[0, "#ff000080"]],
+    const char* effect =
+        R"("Text2DOutline": {"outlineWidth": 10, "bUseShadow": true, "shadowGradient": [[0, "#ff000080"]],
         "shadowOutlineOffset": [3, -3], "bUseTextGradient": true, "textGradient": [[0, "#ffffff"], [1, "#0000ff"]]})";
     Graphic& square = Square(effect);
     square.SetColor({1, 1, 1, 0.5f});
@@ -54,7 +63,8 @@ TEST_F(TextEffectsTest, AnOutlineEnlargesEachTriangleBehindItsShadow) {
     EXPECT_LT(glm::distance(vertices[6].uv0, Vector2(-0.1f)), 1e-5);
     EXPECT_LT(glm::distance(vertices[9].uv0, Vector2(1.1f)), 1e-5);
 
-    for (const UiVertex& vertex : VerticesOf(Square(effect, "[0, 0]"))) EXPECT_FALSE(glm::any(glm::isnan(vertex.uv0)));
+    for (const UiVertex& vertex : VerticesOf(Square(effect, "[0, 0]")))
+        EXPECT_FALSE(glm::any(glm::isnan(vertex.uv0)));
 }
 
 TEST_F(TextEffectsTest, EqualOutlinesShareAMaterialUntilTheLastGoes) {
@@ -96,7 +106,9 @@ TEST_F(TextEffectsTest, AgreementButtonsOpenTheirAddressesWithoutTheLineBreak) {
         "children": [{"name": "A", "components": {"Button": {}}}, {"name": "B", "components": {"Button": {}}},
                      {"name": "C", "components": {"Button": {}}}]})");
     EXPECT_EQ(terms.Require<Text>().GetText(),
-              "条款 <color=#0A80FF>https://a.test/1\r\n</color><color=#0A80FF>http://b.test/;ls\n</color>http://last.test");
+              "条款 "
+              "<color=#0A80FF>https://a.test/1\r\n</color><color=#0A80FF>http://b.test/;ls\n</color>http://"
+              "last.test");
     for (const Ref<Button>& button : terms.GetComponentsInChildren<Button>()) button->onClick();
     EXPECT_THAT(opened->urls, ElementsAre("https://a.test/1", "http://b.test/;ls"));
 }

@@ -13,8 +13,8 @@ class Transform;
 namespace ControlFactory {
 
 Image& MakeImage(Transform& parent);
-// The first child, outside layout, for a mesh that is filled by hand and drawn under its siblings. One of that name that an
-// instance has brought along is used again.
+// The first child, outside layout, for a mesh that is filled by hand and drawn under its siblings. One of
+// that name that an instance has brought along is used again.
 CanvasRenderer& MakeUnderlay(Transform& parent, std::string name);
 
 }  // namespace ControlFactory

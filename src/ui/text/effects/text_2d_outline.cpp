@@ -30,9 +30,10 @@ void Text2DOutline::ClearMaterialPool() {
 
 int Text2DOutline::GetCurrentKeyHash() const {
     std::uint32_t key = 17;
-    for (const std::uint32_t hash : {HashOf(outlineColor), HashOf(outlineWidth), HashOf(shadowOutlineColor),
-                                     HashOf(shadowOutlineWidth), HashOf(shadowOutlineOffset), HashOf(bUseTextGradient),
-                                     HashOf(bUseShadow), HashOf(bUseShadowGradient)}) {
+    for (const std::uint32_t hash :
+         {HashOf(outlineColor), HashOf(outlineWidth), HashOf(shadowOutlineColor), HashOf(shadowOutlineWidth),
+          HashOf(shadowOutlineOffset), HashOf(bUseTextGradient), HashOf(bUseShadow),
+          HashOf(bUseShadowGradient)}) {
         key = key * 23 + hash;
     }
     return static_cast<int>(key);
@@ -76,7 +77,8 @@ void Text2DOutline::ModifyMesh(MeshBuilder& mesh) {
     if (bUseShadow) {
         shadow = text;
         EnlargeGlyphs(shadow, shadowOutlineWidth);
-        MakeShadow(shadow, shadowOutlineOffset, At(shadowGradient.keys, 0, "shadowGradient").color, bShadowAlphaStand);
+        MakeShadow(shadow, shadowOutlineOffset, At(shadowGradient.keys, 0, "shadowGradient").color,
+                   bShadowAlphaStand);
         if (bUseShadowGradient) ApplyGradient(shadow, shadowGradient);
     }
     EnlargeGlyphs(text, outlineWidth);

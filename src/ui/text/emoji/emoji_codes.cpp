@@ -9,7 +9,8 @@ std::vector<EmojiMatch> FindEmoji(std::u32string_view text) {
     std::vector<EmojiMatch> found;
     for (const Pattern::Match& match : kCode.FindAll(text)) {
         std::string code = Utf8Slice(text, match[0]);
-        if (GetEmojiTable().contains(code)) found.push_back({match[0].start, match[0].Length(), std::move(code)});
+        if (GetEmojiTable().contains(code))
+            found.push_back({match[0].start, match[0].Length(), std::move(code)});
     }
     return found;
 }
@@ -36,7 +37,8 @@ int EmojiReplacement::ToDisplay(int inputPosition) const {
 
 int EmojiReplacement::ToInput(int displayPosition) const {
     const auto& units = display.units;
-    const auto begun = std::ranges::lower_bound(units, displayPosition, {}, &TextRange::start) - units.begin();
+    const auto begun =
+        std::ranges::lower_bound(units, displayPosition, {}, &TextRange::start) - units.begin();
     if (begun == 0) return displayPosition;
     const EmojiMatch& code = codes[begun - 1];
     return code.index + code.length + std::max(displayPosition - units[begun - 1].end, 0);

@@ -38,7 +38,8 @@ void EmojiInputField::SetEmojiText() {
 
     wholeText_.LayOut(maps_.display, settings);
     drawRange_ = Caret::ScrollTo(wholeText_, drawRange_, caretEmojiSelectPositionInternal(), multiLine);
-    const std::u32string_view text = Slice(CodePoints(), {InputPositionOf(drawRange_.start), InputPositionOf(drawRange_.end)});
+    const std::u32string_view text =
+        Slice(CodePoints(), {InputPositionOf(drawRange_.start), InputPositionOf(drawRange_.end)});
     shown.SetText(EncodeUtf8(text));
     shown.Generator().LayOut(EmojiReplacement(text).display, settings);
     RebuildCaretMesh();
@@ -50,7 +51,8 @@ void EmojiInputField::RebuildCaretMesh() {
     const int selection = caretEmojiSelectPositionInternal() - drawRange_.start;
     m_EmojiCaretMesh.Clear();
     if (isSelection()) {
-        Caret::AddSelection(m_EmojiCaretMesh, shown, {std::min(caret, selection), std::max(caret, selection)}, m_EmojiSelectionColor);
+        Caret::AddSelection(m_EmojiCaretMesh, shown, {std::min(caret, selection), std::max(caret, selection)},
+                            m_EmojiSelectionColor);
     } else if (m_EmojiCaretVisible) {
         Caret::AddCaret(m_EmojiCaretMesh, shown, caret, m_EmojiCaretWidth,
                         m_EmojiCustomCaretColor ? m_EmojiCaretColor : m_EmojiText->GetColor());
@@ -58,7 +60,8 @@ void EmojiInputField::RebuildCaretMesh() {
 }
 
 void EmojiInputField::ApplyCaretMaterial() {
-    if (m_EmojiText && m_EmojiCaretRenderer) m_EmojiCaretRenderer->SetMaterial(m_EmojiText->GetMaterial(), nullptr);
+    if (m_EmojiText && m_EmojiCaretRenderer)
+        m_EmojiCaretRenderer->SetMaterial(m_EmojiText->GetMaterial(), nullptr);
 }
 
 // The caret is hidden for the first half of each period.

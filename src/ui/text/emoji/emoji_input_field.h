@@ -63,7 +63,9 @@ private:
     int caretEmojiSelectPositionInternal() const { return maps_.ToDisplay(SelectionPosition()); }
     void SetDisplayCaret(int position) { SetCaretPosition(InputPositionOf(position)); }
     void SetDisplaySelection(int position) { SetSelectionPosition(InputPositionOf(position)); }
-    int InputPositionOf(int position) const { return maps_.ToInput(Clamp(position, 0, maps_.DisplayLength())); }
+    int InputPositionOf(int position) const {
+        return maps_.ToInput(Clamp(position, 0, maps_.DisplayLength()));
+    }
     // The caret position before this one: a whole emoji back where one ends here.
     int DisplayPositionBefore(int position) const;
 

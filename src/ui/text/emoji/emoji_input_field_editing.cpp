@@ -45,13 +45,15 @@ InputField::KeyResult EmojiInputField::HandleEmojiKeystroke(const Keystroke& key
         }
         if (!keystroke.shift && !isSelection()) SetDisplayCaret(position);
         SetDisplaySelection(position);
-    } else if (CodePoints().size() + 1 == textBefore.size() && !hadSelection && result == KeyResult::Continue) {
+    } else if (CodePoints().size() + 1 == textBefore.size() && !hadSelection &&
+               result == KeyResult::Continue) {
         SetText(ProcessEmojiDeletion(EncodeUtf8(textBefore), GetText()));
     }
     return result;
 }
 
-std::string EmojiInputField::ProcessEmojiDeletion(const std::string& originalText, const std::string& editedText) {
+std::string EmojiInputField::ProcessEmojiDeletion(const std::string& originalText,
+                                                  const std::string& editedText) {
     std::u32string original = DecodeUtf8(originalText);
     const std::u32string edited = DecodeUtf8(editedText);
     const auto deleted = std::ranges::mismatch(original, edited).in1 - original.begin();
@@ -78,7 +80,8 @@ void EmojiInputField::OnPointerDown(PointerData& data) {
 }
 
 void EmojiInputField::HandlerDown(PointerData& data) {
-    const int position = GetEmojiCharacterIndexFromPosition(LocalPoint(data).value_or(Vector2(0))) + drawRange_.start;
+    const int position =
+        GetEmojiCharacterIndexFromPosition(LocalPoint(data).value_or(Vector2(0))) + drawRange_.start;
     SetDisplayCaret(position);
     SetDisplaySelection(position);
     SetEmojiText();

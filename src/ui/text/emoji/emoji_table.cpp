@@ -19,7 +19,8 @@ EmojiTable& GetEmojiTable() {
     KeptEmojiTable& kept = Service<KeptEmojiTable>();
     if (std::exchange(kept.asked, true)) return kept.table;
     if (auto* script = FindTFWComponent<ScriptMain>()) {
-        if (const std::optional<StringTable> rows = script->OnGetEmojiConfig()) AddEmojiRows(kept.table, *rows);
+        if (const std::optional<StringTable> rows = script->OnGetEmojiConfig())
+            AddEmojiRows(kept.table, *rows);
     }
     return kept.table;
 }

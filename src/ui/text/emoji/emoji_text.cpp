@@ -78,7 +78,8 @@ void EmojiText::FillMesh(MeshBuilder& mesh) {
 
     shownLinks_ = std::exchange(m_HrefInfos, {});
     for (HrefInfo& link : shownLinks_) {
-        const TextRange text{emoji.ToDisplay(link.startIndex), emoji.ToDisplay(link.startIndex + link.lenght)};
+        const TextRange text{emoji.ToDisplay(link.startIndex),
+                             emoji.ToDisplay(link.startIndex + link.lenght)};
         link.boxes = BoxesAround(text, generator, vertices);
     }
 }
@@ -90,7 +91,8 @@ void EmojiText::Rebuild(RebuildStage stage) {
 }
 
 void EmojiText::OnPointerClick(PointerData& data) {
-    if (const auto target = TappedLink(shownLinks_, GetLayoutRect(), data)) TextClickEvent::Raise(onLinkClick, *target);
+    if (const auto target = TappedLink(shownLinks_, GetLayoutRect(), data))
+        TextClickEvent::Raise(onLinkClick, *target);
 }
 
 std::vector<std::string> EmojiText::StripLength(std::string str, int maxWidth) {

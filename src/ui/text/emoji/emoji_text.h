@@ -11,8 +11,8 @@ namespace tarn {
 class EmojiHrefClickEvent final : public TextClickEvent {};
 
 // A label that draws emoji codes such as "[smile]" as pictures, and whose <a link=TARGET>TEXT</a> can be
-// tapped. A picture's place in the atlas travels in texture coordinate set 1, which is zero for glyphs, so the
-// label needs a material that tells the two apart.
+// tapped. A picture's place in the atlas travels in texture coordinate set 1, which is zero for glyphs, so
+// the label needs a material that tells the two apart.
 class EmojiText : public Text, public PointerClickHandler {
 public:
     using EmojiInfo = EmojiRect;

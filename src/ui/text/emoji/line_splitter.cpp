@@ -7,7 +7,8 @@ namespace {
 
 // An emoji that the cut falls in, or right behind, goes to the next piece unless it begins this one.
 int KeepEmojiWhole(int cut, int pieceStart, std::span<const TextRange> placeholders) {
-    const auto emoji = std::ranges::lower_bound(placeholders, std::max(cut, pieceStart + 1), {}, &TextRange::end);
+    const auto emoji =
+        std::ranges::lower_bound(placeholders, std::max(cut, pieceStart + 1), {}, &TextRange::end);
     if (emoji == placeholders.end() || emoji->start > cut) return cut;
     return emoji->start > pieceStart ? emoji->start : emoji->end;
 }
@@ -17,7 +18,9 @@ int KeepEmojiWhole(int cut, int pieceStart, std::span<const TextRange> placehold
 std::vector<int> FindCuts(std::span<const TextCharacter> characters, const EmojiReplacement& emoji,
                           std::span<const int> displayToInput, float maxWidth) {
     const int count = static_cast<int>(characters.size()) - 1;
-    const auto toInput = [&](int position) { return At(displayToInput, emoji.ToInput(position), "The link map"); };
+    const auto toInput = [&](int position) {
+        return At(displayToInput, emoji.ToInput(position), "The link map");
+    };
 
     std::vector<int> cuts;
     int start = 0;
@@ -29,8 +32,8 @@ std::vector<int> FindCuts(std::span<const TextCharacter> characters, const Emoji
         int cut = KeepEmojiWhole(std::max(i, start + 1), start, emoji.display.units);
         while (cut < count && (characters[cut].joined || toInput(cut) == toInput(start))) ++cut;
         cuts.push_back(toInput(cut));
-        // A cut in a link's text takes the whole link, so the next piece is measured from behind it. The tags of
-        // a link that follows lead to the same place, and have no width.
+        // A cut in a link's text takes the whole link, so the next piece is measured from behind it. The tags
+        // of a link that follows lead to the same place, and have no width.
         start = cut;
         while (start < count && toInput(start + 1) == cuts.back()) ++start;
         width = 0;

@@ -42,7 +42,8 @@ const std::string& HyperLinkImageText::GetText() {
 }
 
 std::optional<PictureText::ImageInfo> HyperLinkImageText::ReadPicture(std::u32string_view tag) const {
-    static const Pattern kPicture(R"((?s)^<quad name=(.+?) size=(\d*\.?\d+%?) width=(\d*\.?\d+%?) (id=(.+))?.*?/>)");
+    static const Pattern kPicture(
+        R"((?s)^<quad name=(.+?) size=(\d*\.?\d+%?) width=(\d*\.?\d+%?) (id=(.+))?.*?/>)");
     const std::vector<Pattern::Match> matches = kPicture.FindAll(tag);
     if (matches.empty()) return std::nullopt;
     // The size is the one that the layout reserves, which for a percentage is the font's.
@@ -60,7 +61,8 @@ std::vector<Ref<Image>> HyperLinkImageText::ExistingImages() const {
 }
 
 void HyperLinkImageText::OnPointerClick(PointerData& data) {
-    if (const auto target = TappedLink(Links(), GetLayoutRect(), data)) return TextClickEvent::Raise(onHrefClick, *target);
+    if (const auto target = TappedLink(Links(), GetLayoutRect(), data))
+        return TextClickEvent::Raise(onHrefClick, *target);
     for (const ImageInfo& picture : Pictures()) {
         if (picture.ImageId.empty() || !IsTapped(picture.ImageBoxes, GetLayoutRect(), data)) continue;
         return TextClickEvent::Raise(onImageClick, picture.ImageId);

@@ -38,7 +38,8 @@ void LinkImageText::OnImageMade(Image& image) {
 }
 
 void LinkImageText::OnPointerClick(PointerData& data) {
-    if (const auto target = TappedLink(Links(), GetLayoutRect(), data)) TextClickEvent::Raise(onLinkClick, *target);
+    if (const auto target = TappedLink(Links(), GetLayoutRect(), data))
+        TextClickEvent::Raise(onLinkClick, *target);
 }
 
 }  // namespace tarn

@@ -22,7 +22,8 @@ public:
 
     // Link tags become colour tags, and the links are noted.
     virtual std::string GetOutputText(const std::string& text);
-    // Reads the text again, asks for a mesh fill and, while the label is running, gives each picture its image.
+    // Reads the text again, asks for a mesh fill and, while the label is running, gives each picture its
+    // image.
     void UpdateQuadImage();
     void MarkGeometryDirty() override;
 
