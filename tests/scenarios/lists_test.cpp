@@ -21,12 +21,11 @@ TEST(ListsScenario, TheScriptFillsRecycledCellsWithTheRightEntries) {
         click Fleet/Jump
         click List/Content/Go to 99999
         wait 3
-        drag 1180 300 1180 300
-        until picked Ship 99989.
+        drag 1070 100 1070 100
+        until picked Ship 99999.
         click Tabs/Grids
-        drag 1100 540 100 540
-        drag 1100 540 100 540
-        wait 1
+        drag 200 360 200 360
+        until picked Berth 1.
         click Tabs/Controls
         click Sliders/Plus
         until signing on

@@ -22,9 +22,8 @@ void AdaptiveReuseGrid::Init() {
     scrollView.vertical = scrollType == ScrollType::Vertical;
 
     mItemCount = 0;
-    measured_ = Measure();
-    Check(measured_);
-    cells_.DestroyAll();
+    ColContentRowLine();
+    items.DestroyAll();
 }
 
 void AdaptiveReuseGrid::SetItemCount(int count) {
@@ -33,13 +32,13 @@ void AdaptiveReuseGrid::SetItemCount(int count) {
 }
 
 void AdaptiveReuseGrid::RefrashItemGrid() {
-    if (LayOut()) Show(cells_.From(0));
+    if (LayOut()) Show(items.From(0));
 }
 
 void AdaptiveReuseGrid::InsertItem(int index) {
     const int oldCount = mItemCount;
     mItemCount = TruncateToInt(oldCount + 1.0);
-    if (LayOut()) Show(cells_.From(index < 0 || index > oldCount ? oldCount : index));
+    if (LayOut()) Show(items.From(index < 0 || index > oldCount ? oldCount : index));
 }
 
 void AdaptiveReuseGrid::DeleteItem(int index) {
@@ -47,9 +46,9 @@ void AdaptiveReuseGrid::DeleteItem(int index) {
     --mItemCount;
 
     // At the end of the list the window moves back, and the entry that comes in needs filling too.
-    const int oldFirst = window_.first;
+    const int oldFirst = startIndex;
     if (!LayOut()) return;
-    std::vector<Cell> changed = cells_.All();
+    std::vector<Cell> changed = items.All();
     std::erase_if(changed, [&](const Cell& cell) {
         return cell.Index() < index && (cell.Index() < 0 || cell.Index() >= oldFirst);
     });
@@ -73,11 +72,11 @@ void AdaptiveReuseGrid::ToIndex(int index, bool is_force) {
 }
 
 void AdaptiveReuseGrid::FlushItem(int index) {
-    if (const Cell* cell = cells_.Find(index)) CallAction(cell->item);
+    if (const Cell* cell = items.Find(index)) CallAction(cell->item);
 }
 
 void AdaptiveReuseGrid::CallShow_OnItemShow() {
-    const std::vector<Cell> shown = cells_.From(0);
+    const std::vector<Cell> shown = items.From(0);
     if (!shown.empty()) CallAction(shown.front().item);
 }
 
@@ -93,25 +92,31 @@ void AdaptiveReuseGrid::CallAction(std::shared_ptr<Item> item) {
     OnItemShow(std::move(item));
 }
 
-GridGeometry AdaptiveReuseGrid::Measure() const {
-    return GridGeometry::Fit(scrollType == ScrollType::Vertical, GetPitch(), View().Size());
+void AdaptiveReuseGrid::ColContentRowLine() {
+    const GridGeometry geometry = Measure();
+    Check(geometry);
+    rowMaxCount = IsVertical() ? geometry.linesAlive : geometry.perLine;
+    lineMaxCount = IsVertical() ? geometry.perLine : geometry.linesAlive;
 }
 
 GridGeometry AdaptiveReuseGrid::Geometry() const {
-    GridGeometry geometry = measured_;
-    geometry.pitch = GetPitch();
-    return geometry;
+    if (IsVertical()) return {true, GetPitch(), lineMaxCount, rowMaxCount};
+    return {false, GetPitch(), rowMaxCount, lineMaxCount};
 }
 
 bool AdaptiveReuseGrid::LayOut() {
-    const GridGeometry geometry = Geometry();
-    if (!Check(geometry)) return false;
-
-    mRTF().SetSizeDelta(geometry.ContentSize(mItemCount));
-    while (cells_.Count() < geometry.CellsFor(mItemCount)) AddCell();
+    if (!Check(Geometry())) return false;
+    CalContentChildView();
     CalStartEndIndex();
     RefrashGrid();
     return true;
+}
+
+void AdaptiveReuseGrid::CalContentChildView() {
+    const GridGeometry geometry = Geometry();
+    mRTF().SetSizeDelta(geometry.ContentSize(mItemCount));
+    const int itemRendererCount = geometry.CellsFor(mItemCount);
+    while (items.Count() < itemRendererCount) AddCell();
 }
 
 void AdaptiveReuseGrid::FollowScroll() {
@@ -120,26 +125,27 @@ void AdaptiveReuseGrid::FollowScroll() {
 
 bool AdaptiveReuseGrid::CalStartEndIndex() {
     const EntryWindow window = Geometry().WindowAt(lastPosition, mItemCount);
-    if (window == window_) return false;
-    window_ = window;
+    if (window == EntryWindow{startIndex, endIndex}) return false;
+    startIndex = window.first;
+    endIndex = window.end;
     if (DebugLog) Log::Info("起止下标:{} - {}", window.first, window.end);
     return true;
 }
 
 std::vector<Cell> AdaptiveReuseGrid::RefrashGrid() {
     const GridGeometry geometry = Geometry();
-    for (const Cell& cell : cells_.All()) {
+    for (const Cell& cell : items.All()) {
         if (cell.Index() == Item::kFree) continue;
         const int entry = geometry.EntryAt(cell.transform->LocalPosition());
-        if (window_.Contains(entry)) continue;
+        if (entry >= startIndex && entry < endIndex) continue;
         if (DebugLog) Log::Info("下标{} 越界 item.index:{}", entry, cell.Index());
         cell.Assign(Item::kFree, geometry.pitch.At(-1, -1));
     }
 
     std::vector<Cell> assigned;
-    for (int entry = window_.first; entry < window_.end; ++entry) {
-        if (cells_.Find(entry)) continue;
-        const Cell* free = cells_.Find(Item::kFree);
+    for (int entry = startIndex; entry < endIndex; ++entry) {
+        if (items.Find(entry)) continue;
+        const Cell* free = items.Find(Item::kFree);
         assigned.push_back(free ? *free : AddCell());
         assigned.back().Assign(entry, geometry.PositionOf(entry));
     }
@@ -148,7 +154,7 @@ std::vector<Cell> AdaptiveReuseGrid::RefrashGrid() {
 
 Cell AdaptiveReuseGrid::AddCell() {
     const Cell cell = CreatNewItem();
-    cell.transform->Owner().SetName(std::to_string(cells_.Count() - 1));
+    cell.transform->Owner().SetName(std::to_string(items.Count() - 1));
     return cell;
 }
 

@@ -35,11 +35,14 @@ private:
     void OnFrame() override;
     void CallAction(std::shared_ptr<Item> item) override;
 
-    GridGeometry Measure() const;
+    bool IsVertical() const { return scrollType == ScrollType::Vertical; }
+    GridGeometry Measure() const { return GridGeometry::Fit(IsVertical(), GetPitch(), View().Size()); }
+    void ColContentRowLine();
     // The counts are those of the last Init, but the pitch follows the fields.
     GridGeometry Geometry() const;
     // False when there can be no layout.
     bool LayOut();
+    void CalContentChildView();
     void FollowScroll();
     bool CalStartEndIndex();
     // Gives the cells that took on another entry.
@@ -47,9 +50,9 @@ private:
     Cell AddCell();
     Task GlideTo(Vector3 goal);
 
-    GridGeometry measured_;
-    EntryWindow window_;
     int mItemCount = 0;
+    int rowMaxCount = 0, lineMaxCount = 0;  // the rows and columns of cells
+    int startIndex = 0, endIndex = 0;  // the entries that have cells; the end is past the last
     Vector2 lastPosition{0};
     TaskHandle c_toIndex;
 };

@@ -5,20 +5,21 @@
 namespace tarn::ReuseContent {
 
 std::vector<std::shared_ptr<Item>> CellList::Items() const {
-    std::vector<std::shared_ptr<Item>> items;
-    for (const Cell& cell : cells_.All()) items.push_back(cell.item);
-    return items;
+    std::vector<std::shared_ptr<Item>> result;
+    for (const Cell& cell : items.All()) result.push_back(cell.item);
+    return result;
 }
 
 bool CellList::Check(const GridGeometry& geometry) const {
     if (geometry.IsValid()) return true;
-    Log::Error("{}: no layout for a pitch of {} x {}; it must be at least 1, and the view must hold one cell",
+    Log::Error("{}: no layout at a pitch of {} x {}: it needs a pitch of at least 1, and a view that held one "
+ "cell when the list was initialised",
                Path(), geometry.pitch.x, geometry.pitch.y);
     return false;
 }
 
 Cell CellList::CreatNewItem() {
-    const Cell cell = cells_.Add(Required(itemObject, "itemObject"), GetTransform());
+    const Cell cell = items.Add(Required(itemObject, "itemObject"), GetTransform());
     cell.transform->Owner().SetActive(true);
     cell.transform->SetLocalPosition(GetPitch().At(-1, 1));
     cell.transform->GetLayoutRect().SetSizeDelta(cellSize);

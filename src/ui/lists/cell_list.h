@@ -31,7 +31,7 @@ protected:
     void Show(const std::vector<Cell>& cells);
     virtual void CallAction(std::shared_ptr<Item> item) { OnItemShow(std::move(item)); }
 
-    CellSet cells_;
+    CellSet items;
 };
 
 }  // namespace tarn::ReuseContent

@@ -20,7 +20,6 @@ struct Pitch {
 struct EntryWindow {
     int first = 0, end = 0;
 
-    bool Contains(int index) const { return index >= first && index < end; }
     bool operator==(const EntryWindow&) const = default;
 };
 

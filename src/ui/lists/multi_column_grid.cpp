@@ -4,7 +4,7 @@ namespace tarn::ReuseContent {
 
 void MultiColumnGrid::RefrashItemGrid() {
     CalValue();
-    const std::vector<Cell> first(cells_.All().begin(), cells_.All().begin() + itemRendererCount);
+    const std::vector<Cell> first(items.All().begin(), items.All().begin() + itemRendererCount);
     for (int i = 0; i < itemRendererCount; ++i) first[i].Assign(i, PositionOf(i));
     Show(first);
 }
@@ -15,7 +15,7 @@ void MultiColumnGrid::InsertItem(int _itemCount, int insertIndex) {
     if (!IsLaidOut()) return;
     const Window window = CurrentWindow();
     Fill({std::max(window.first, insertIndex), window.end});
-    Show(cells_.From(std::max(insertIndex, 0)));
+    Show(items.From(std::max(insertIndex, 0)));
 }
 
 void MultiColumnGrid::DeleteItem(int _itemCount, int deleteIndex) {
@@ -54,7 +54,7 @@ void MultiColumnGrid::CalValue() {
 
 void AdaptiveReuseContentItemGrid::FlushItem(int index) {
     if (index == 0) return;
-    std::vector<Cell> showing = cells_.All();
+    std::vector<Cell> showing = items.All();
     std::erase_if(showing, [index](const Cell& cell) { return cell.Index() != index; });
     Show(showing);
 }

@@ -11,7 +11,7 @@ RecyclingList::Window RecyclingList::CurrentWindow() const {
 
     // The cell at the end is kept, so on the way back the window is one shorter to leave a cell for its
     // start.
-    const double size = itemRendererCount - (y < lastRTF.y ? 1 : 0);
+    const double size = itemRendererCount - (y < lastRTF_y ? 1 : 0);
     const int end = std::min(itemCount, TruncateToInt(first + size));
     return {{TruncateToInt(first), end}, end};
 }
@@ -19,8 +19,8 @@ RecyclingList::Window RecyclingList::CurrentWindow() const {
 std::vector<Cell> RecyclingList::Fill(EntryWindow window) {
     std::vector<Cell> assigned;
     for (int entry = std::max(window.first, 0); entry < window.end; ++entry) {
-        if (cells_.Find(entry)) continue;
-        const Cell* free = cells_.Find(Item::kFree);
+        if (items.Find(entry)) continue;
+        const Cell* free = items.Find(Item::kFree);
         if (!free) break;
         free->Assign(entry, PositionOf(entry));
         assigned.push_back(*free);
@@ -29,8 +29,8 @@ std::vector<Cell> RecyclingList::Fill(EntryWindow window) {
 }
 
 void RecyclingList::DropFrom(int index, Vector3 parkingPlace) {
-    for (const Cell& cell : cells_.From(std::max(index, itemCount))) cell.Assign(Item::kFree, parkingPlace);
-    Show(cells_.From(std::max(index, 0)));
+    for (const Cell& cell : items.From(std::max(index, itemCount))) cell.Assign(Item::kFree, parkingPlace);
+    Show(items.From(std::max(index, 0)));
 }
 
 void RecyclingList::GlideToRow(int row) {
@@ -40,9 +40,10 @@ void RecyclingList::GlideToRow(int row) {
 void RecyclingList::OnFrame() {
     if (!IsLaidOut() || !HasScrolled()) return;
     const Window window = CurrentWindow();
-    lastRTF = GetTransform().LocalPosition();
+    lastRTF_x = GetTransform().LocalPosition().x;
+    lastRTF_y = GetTransform().LocalPosition().y;
 
-    for (const Cell& cell : cells_.All()) {
+    for (const Cell& cell : items.All()) {
         if (cell.Index() == Item::kFree) continue;
         const int entry = EntryAt(cell.transform->LocalPosition() - PositionOf(0));
         if (entry < window.first || entry > window.lastKept) cell.Assign(Item::kFree, ParkingPlace());
@@ -57,7 +58,11 @@ int RecyclingList::EntryAt(Vector3 position) const {
 }
 
 Task RecyclingList::GlideTo(Vector3 goal) {
-    while (std::abs(GetTransform().LocalPosition().y - goal.y) > 0.37f) {
+    const auto isFar = [goal](Vector3 position) { return std::abs(position.y - goal.y) > 0.37f; };
+    // The view's end or another move may hold the content off for good, so it lasts only as long as it would
+    // unopposed.
+    for (Vector3 unopposed = GetTransform().LocalPosition(); isFar(GetTransform().LocalPosition()) && isFar(unopposed);) {
+        unopposed = GlideStep(unopposed, goal);
         GetTransform().SetLocalPosition(GlideStep(GetTransform().LocalPosition(), goal));
         co_await NextFrame();
     }

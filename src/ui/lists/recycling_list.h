@@ -11,7 +11,7 @@ public:
     int itemCount = 0;
 
     // Refills every cell that shows an entry.
-    void FlushShow() { Show(cells_.From(0)); }
+    void FlushShow() { Show(items.From(0)); }
 
 protected:
     // A cell is freed once its entry lies before `first` or past `lastKept`.
@@ -23,7 +23,7 @@ protected:
     virtual Window CurrentWindow() const;
     virtual Vector3 PositionOf(int entry) const = 0;
     virtual Vector3 ParkingPlace() const = 0;
-    virtual bool HasScrolled() const { return GetTransform().LocalPosition().y != lastRTF.y; }
+    virtual bool HasScrolled() const { return GetTransform().LocalPosition().y != lastRTF_y; }
 
     bool IsLaidOut() const { return rowMaxCount > 0 && GetPitch().IsValid(); }
     // Gives free cells, as far as they go, to the entries that have none.
@@ -35,7 +35,7 @@ protected:
 
     int rowMaxCount = 0;  // cells per row
     int itemRendererCount = 0;
-    Vector2 lastRTF{0};
+    float lastRTF_x = 0, lastRTF_y = 0;  // where the content was when the cells last followed it
 
 private:
     void OnFrame() override;

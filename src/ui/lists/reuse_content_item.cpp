@@ -6,7 +6,7 @@ namespace tarn::ReuseContent {
 
 void ReuseContentItem::InsertItem(int _itemCount, int insertIndex) {
     itemCount = _itemCount;
-    if (FitContent()) Show(cells_.From(std::max(insertIndex, 0)));
+    if (FitContent()) Show(items.From(std::max(insertIndex, 0)));
 }
 
 void ReuseContentItem::DeleteItem(int _itemCount, int deleteIndex) {
@@ -29,7 +29,7 @@ void ReuseContentItem::ToIndex(int index) {
 void ReuseContentItem::OnStart() {
     if (!FitContent()) return;
     for (int i = 0; i < itemRendererCount; ++i) {
-        const Cell cell = cells_.Add(Required(itemObject, "itemObject"), GetTransform(), i);
+        const Cell cell = items.Add(Required(itemObject, "itemObject"), GetTransform(), i);
         cell.transform->Owner().SetActive(true);
         cell.transform->SetLocalPosition(PositionOf(i));
     }

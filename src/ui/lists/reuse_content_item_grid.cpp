@@ -13,7 +13,7 @@ void ReuseContentItemGrid::Init() {
 
 void ReuseContentItemGrid::RefrashItemGrid() {
     // The cells go back to the start, so a row that is scrolled has to catch up in the next frame.
-    if (IsRow()) lastRTF.x = 0;
+    if (IsRow()) lastRTF_x = 0;
     MultiColumnGrid::RefrashItemGrid();
 }
 
@@ -36,6 +36,10 @@ RecyclingList::Window ReuseContentItemGrid::CurrentWindow() const {
     const GridGeometry row{false, GetPitch(), 1, itemRendererCount};
     const EntryWindow window = row.WindowAt(GetTransform().LocalPosition(), itemCount);
     return {window, window.end - 1};
+}
+
+bool ReuseContentItemGrid::HasScrolled() const {
+    return Vector2(GetTransform().LocalPosition()) != Vector2(lastRTF_x, lastRTF_y);
 }
 
 Vector3 ReuseContentItemGrid::PositionOf(int entry) const {

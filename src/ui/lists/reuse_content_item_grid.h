@@ -23,7 +23,7 @@ private:
     int FitContent(const GridGeometry& geometry) override;
     Window CurrentWindow() const override;
     Vector3 PositionOf(int entry) const override;
-    bool HasScrolled() const override { return Vector2(GetTransform().LocalPosition()) != lastRTF; }
+    bool HasScrolled() const override;
 
     Ref<ScrollView> scrollRect;
     bool initialised_ = false;

@@ -1,6 +1,7 @@
 #include "engine/base/time.h"
 #include "engine/tween/tweens.h"
 #include "support/engine_test.h"
+#include "support/test_script.h"
 
 namespace tarn {
 namespace {
@@ -95,6 +96,19 @@ TEST_F(TweenTest, EndsQuietlyWithItsTargetAndOnceWithAnError) {
     Run(2);
     EXPECT_TRUE(notes.empty());
     EXPECT_EQ(log.Take(LogType::Exception).size(), 1u);
+}
+
+TEST_F(TweenTest, TheScriptTweensItsOwnValues) {
+    TestScript script(R"(
+        static Vector2 place;
+        static void Start() {
+            Tweens.Sequence()
+                .Then(Tweens.ToVector2(() => place, value => place = value, new Vector2(3, 4), 0.5f))
+                .ThenCall(() => Log.Info($"arrived at {place}"));
+        })");
+    script.Call("Start");
+    Run(0.6);
+    EXPECT_TRUE(log.Has("arrived at (3.00, 4.00)"));
 }
 
 TEST_F(TweenTest, JumpsInAnArcAndFollowsAPathAtAnEvenPace) {

@@ -6,6 +6,7 @@
 #include "platform/window/sdk_helper.h"
 #include "support/ui_test.h"
 #include "ui/controls/behaviours/power_promote_ani.h"
+#include "ui/controls/behaviours/reference_ui.h"
 #include "ui/controls/behaviours/screen_fitting.h"
 
 namespace tarn {
@@ -92,6 +93,17 @@ TEST_F(BehavioursTest, AMarkerStaysOverItsWorldObject) {
     Step(2);
     EXPECT_LT(glm::distance(root.Child("UIPanel/Mark").GetLayoutRect().AnchoredPosition(), Vector2(200, 100)),
               0.1f);
+}
+
+TEST_F(BehavioursTest, AKeptObjectOutlivesItsSceneWithItsReferences) {
+    const Ref<SceneObject> kept = Build(R"({"name": "Kept", "children": [{"name": "Part"}],
+        "components": {"KeepOnSceneLoad": {},
+                       "ReferenceUI": {"data": [["part", "@Part"]], "referenceComponentsDic": {"part": "@Part"}}}})");
+    Step();
+    GetWorld().Load(GetWorld().CreateScene("Next"), SceneMode::Single);
+    Step();
+    EXPECT_EQ(kept->Require<ReferenceUI>().data.at(0).data.Get(), &kept->Child("Part"));
+    EXPECT_EQ(kept->Require<ReferenceUI>().referenceComponentsDic.at("part").Get(), &kept->Child("Part"));
 }
 
 TEST_F(BehavioursTest, APromotionCountsUpAndClosesItsWindow) {

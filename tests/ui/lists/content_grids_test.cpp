@@ -26,6 +26,21 @@ TEST_F(ItemGridTest, EveryRowInViewIsFilledOnTheWayDownAndUp) {
     EXPECT_EQ(list->Items().size(), 24u);
 }
 
+TEST_F(ItemGridTest, AMoveThatIsHeldOffItsGoalStillEnds) {
+    Make({400, 650}).itemCount = 101;
+    Step();
+    list->ToIndex(100);
+    list->ToIndex(40);
+    Run(2);
+    list->ToIndex(100);
+    Run(2);
+    EXPECT_EQ(Position().y, 26 * 120 - 650);
+
+    ScrollTo({0, 0});
+    Run(1);
+    EXPECT_EQ(Position().y, 0);
+}
+
 TEST_F(ItemGridTest, ARowShowsEveryEntryInBothDirections) {
     Make({150, 120}, true).itemCount = 30;
     Step();

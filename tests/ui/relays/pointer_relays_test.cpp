@@ -1,5 +1,6 @@
 #include "ui/relays/pointer_relays.h"
 
+#include "support/test_script.h"
 #include "support/ui_test.h"
 #include "ui/relays/event_listener.h"
 
@@ -22,6 +23,21 @@ TEST_F(PointerRelaysTest, AListenerTellsItsSubscribersInOrder) {
     Drag({640, 360}, {900, 360});
     EXPECT_THAT(heard, testing::ElementsAre("Pad begins", "Pad ends", "Pad has ended"));
     EXPECT_EQ(pad.GetComponents<EventListener>().size(), 1u);
+}
+
+TEST_F(PointerRelaysTest, TheScriptHearsAllThreeKindsOfEventData) {
+    SceneObject& pad = Show(R"({"name": "Pad", "rect": {}, "components": {"Image": {}}})");
+    TestScript script(R"(
+        static void Listen(SceneObject pad) {
+            EventListener.Get(pad).onPointerClick.AddListener((source, data) => UiEvents.Select(source));
+            pad.AddComponent<EventTrigger_Select>().action = data => Log.Info("selected");
+            pad.AddComponent<EventTrigger_Move>().action = data => Log.Info($"moved {data.direction}");
+        })");
+    script.Call("Listen", pad);
+    Click(pad);
+    Press("Left");
+    EXPECT_TRUE(log.Has("selected"));
+    EXPECT_TRUE(log.Has("moved Left"));
 }
 
 TEST_F(PointerRelaysTest, ASingleRelayLetsOtherEventsPassToTheParent) {

@@ -40,7 +40,7 @@ void ButtonPressScale::OnPointerUp(PointerData&) {
 }
 
 bool ButtonPressScale::Interactable() const {
-    return control_ && control_->Interactable();
+    return button ? button->Interactable() : toggle && toggle->Interactable();
 }
 
 Tween& ButtonPressScale::ScaleTo(Vector3 scale) {
@@ -48,8 +48,8 @@ Tween& ButtonPressScale::ScaleTo(Vector3 scale) {
 }
 
 void ButtonPressScale::OnWake() {
-    control_ = GetComponent<Button>();
-    if (!control_) control_ = GetComponent<Toggle>();
+    button = GetComponent<Button>();
+    toggle = GetComponent<Toggle>();
 }
 
 void ButtonPressScaleTest::OnPointerEnter(PointerData&) {

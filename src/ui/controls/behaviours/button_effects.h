@@ -8,8 +8,9 @@
 
 namespace tarn {
 
-class Selectable;
+class Button;
 class Template;
+class Toggle;
 class Tween;
 
 // Plays a built-in effect on its object at every click.
@@ -50,7 +51,8 @@ protected:
 private:
     void OnWake() override;
 
-    Ref<Selectable> control_;
+    Ref<Button> button;
+    Ref<Toggle> toggle;
     bool isClick = false;  // from the press until it has sprung back
     bool isUp = false;
 };
