@@ -52,7 +52,7 @@ private:
 
     int mItemCount = 0;
     int rowMaxCount = 0, lineMaxCount = 0;  // the rows and columns of cells
-    int startIndex = 0, endIndex = 0;  // the entries that have cells; the end is past the last
+    int startIndex = 0, endIndex = 0;       // the entries that have cells; the end is past the last
     Vector2 lastPosition{0};
     TaskHandle c_toIndex;
 };

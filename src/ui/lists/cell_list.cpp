@@ -12,9 +12,10 @@ std::vector<std::shared_ptr<Item>> CellList::Items() const {
 
 bool CellList::Check(const GridGeometry& geometry) const {
     if (geometry.IsValid()) return true;
-    Log::Error("{}: no layout at a pitch of {} x {}: it needs a pitch of at least 1, and a view that held one "
- "cell when the list was initialised",
-               Path(), geometry.pitch.x, geometry.pitch.y);
+    Log::Error(
+        "{}: no layout at a pitch of {} x {}: it needs a pitch of at least 1, and a view that held one "
+        "cell when the list was initialised",
+        Path(), geometry.pitch.x, geometry.pitch.y);
     return false;
 }
 

@@ -61,7 +61,8 @@ Task RecyclingList::GlideTo(Vector3 goal) {
     const auto isFar = [goal](Vector3 position) { return std::abs(position.y - goal.y) > 0.37f; };
     // The view's end or another move may hold the content off for good, so it lasts only as long as it would
     // unopposed.
-    for (Vector3 unopposed = GetTransform().LocalPosition(); isFar(GetTransform().LocalPosition()) && isFar(unopposed);) {
+    for (Vector3 unopposed = GetTransform().LocalPosition();
+         isFar(GetTransform().LocalPosition()) && isFar(unopposed);) {
         unopposed = GlideStep(unopposed, goal);
         GetTransform().SetLocalPosition(GlideStep(GetTransform().LocalPosition(), goal));
         co_await NextFrame();
