@@ -18,10 +18,18 @@
 namespace tarn::MyTool {
 namespace {
 
+// Each in a domain of its own, so that a later one can take its place.
 struct DevelopmentAssemblies {
-    ScriptDomain domain;
-    bool dll_encrypt = false, dll_main = false;  // whether each is in the domain
+    std::unique_ptr<ScriptDomain> dll_encrypt, dll_main;
 };
+
+std::unique_ptr<ScriptDomain> Load(ByteView assembly) {
+    auto domain = std::make_unique<ScriptDomain>();
+    domain->LoadAssembly(assembly);
+    domain->RegisterBindings();
+    RegisterCrossBindingAdaptors(*domain);
+    return domain;
+}
 
 struct Socket {
     ~Socket() { close(descriptor); }
@@ -55,34 +63,26 @@ void LoadDLL() {
     const Bytes assembly = ReceiveOnce(host);
     if (Sha256(assembly) != ToLower(host.digest))
         throw Error("The cipher assembly fails its integrity check");
-
-    auto& loaded = Service<DevelopmentAssemblies>();
-    loaded.domain.LoadAssembly(assembly);
-    loaded.dll_encrypt = true;
+    Service<DevelopmentAssemblies>().dll_encrypt = Load(assembly);
 }
 
 void Decrypt(Bytes* targetData) {
     auto& loaded = Service<DevelopmentAssemblies>();
     if (!loaded.dll_encrypt) LoadDLL();
-    loaded.domain.GetType("MyDLL.Decrypt_client").EditBytes("Encrypt", *targetData);
+    loaded.dll_encrypt->GetType("MyDLL.Decrypt_client").EditBytes("Encrypt", *targetData);
 }
 
 void LoadDllScript(const std::string& name) {
     Bytes assembly = BuiltinResources::Require<TextAsset>(name)->GetBytes();
     Decrypt(&assembly);
-
-    auto& loaded = Service<DevelopmentAssemblies>();
-    loaded.domain.LoadAssembly(assembly);
-    if (std::exchange(loaded.dll_main, true)) return;
-    loaded.domain.RegisterBindings();
-    RegisterCrossBindingAdaptors(loaded.domain);
+    Service<DevelopmentAssemblies>().dll_main = Load(assembly);
 }
 
 Value GetDllMethod(const std::string& spaceName, const std::string& className, const std::string& methodName,
                    std::span<const Value> param, bool hasReturn) {
     auto& loaded = Service<DevelopmentAssemblies>();
     if (!loaded.dll_main) throw Error("LoadDllScript has not been called");
-    const ScriptType type = loaded.domain.GetType(spaceName + "." + className);
+    const ScriptType type = loaded.dll_main->GetType(spaceName + "." + className);
     const ScriptMethod method = type.FindMethod(methodName, param.size());
     if (!hasReturn) return {};
     if (!method)

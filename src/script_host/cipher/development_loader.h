@@ -5,7 +5,7 @@
 
 #include "engine/reflect/value.h"
 
-// Runs a script that is deciphered by an assembly fetched from a development host, in a domain of its own.
+// Runs a script that is deciphered by an assembly fetched from a development host.
 // Main thread only; the fetch blocks it.
 namespace tarn::MyTool {
 

@@ -1,0 +1,151 @@
+#include "engine/base/time.h"
+#include "support/engine_test.h"
+#include "support/game_script.h"
+#include "support/test_script.h"
+
+namespace tarn {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+// Each method logs what it is given; the frame methods do so once.
+constexpr std::string_view kEchoingMain = R"cs(
+    bool updated, lateUpdated;
+    public Main() => Log.Info("new");
+    void OnUpdate(float delta) { if (!updated) Log.Info($"update {delta:F2}"); updated = true; }
+    void OnLateUpdate(float delta) { if (!lateUpdated) Log.Info("late"); lateUpdated = true; }
+    void OnDestroy() => Log.Info("destroy");
+    void OnApplicationPause(bool pause) => Log.Info($"pause {pause}");
+    void OnApplicationFocus(bool focus) => Log.Info($"focus {focus}");
+    void OnApplicationQuit() => Log.Info("quit");
+    void OnEvent(int id) => Log.Info($"event {id}");
+    void OnEvent(int id, object o) => Log.Info($"event {id} with {o}");
+    void OnNetworkReceive(int id, object body) => Log.Info($"net {id} {BitConverter.ToString((byte[])body)}");
+    void OnHttpPostReveive(int id, object body) => Log.Info($"http {id} {body}");
+    void OnUIEvent(int id, int instance) => Log.Info($"ui {id} {instance}");
+    string OnGetStrInCfg(string decoy) => "wrong";
+    string OnGetStrInCfg(int id) => id == 0 ? null : (100 / (id - 1)).ToString();
+    string[,] GetEmojiConfig() => new[,] { { "a", "b" } };
+    void OnChangeCanvasScaler() => Log.Info("scaler");
+    void SdkCallback(string key, string data) => Log.Info($"sdk {key} {data}");
+    void MainGameStart_CSV() => Log.Info("csv");
+    void MainGameStart() {
+        var types = GameMain.Instance.GetTFWComponent<ScriptMain>().hitfixType;
+        Log.Info($"start {types.Contains(typeof(Main))} {types.Contains(typeof(SceneObject))}");
+    })cs";
+
+class ContractTest : public EngineTest {
+protected:
+    std::vector<std::string> Heard() { return log.Take(LogType::Log); }
+
+    static void ExpectIdle(ScriptMain& host) {
+        host.OnEvent(5, {});
+        host.OnNetworkReceive(1, Bytes{1});
+        host.OnApplicationQuit();
+        host.GetEvent().MainGameStart(false);
+        EXPECT_EQ(host.OnGetStrInCfg(-100), "-100");
+        EXPECT_EQ(host.OnGetEmojiConfig(), std::nullopt);
+    }
+};
+
+TEST_F(ContractTest, TheScriptStartsInStepsAndEveryForwardReachesIt) {
+    ScriptMain& host = StartScriptHost(EncipheredEntryType(kEchoingMain));
+    ExpectIdle(host);
+    ASSERT_TRUE(StepUntil([&] { return host.hitfixType != nullptr; }));
+    EXPECT_GE(Time::Now(), 0.3 + kFrame);
+    ExpectIdle(host);
+    Step();
+    EXPECT_THAT(Heard(), ElementsAre("new", "late"));
+    Run(0.15);
+    EXPECT_THAT(Heard(), ElementsAre("update 0.02"));
+    Run(0.1);
+    EXPECT_THAT(Heard(), ElementsAre("start True True"));
+
+    GetWorld().NotifyPause(true);
+    GetWorld().NotifyFocus(false);
+    host.OnEvent(5, {});
+    host.OnEvent(6, 1.5f);
+    host.OnNetworkReceive(7, Bytes{1, 255});
+    host.OnHttpReceive(-100, "reply");
+    host.OnUIEvent(1, 42);
+    host.OnChangeCanvasScaler();
+    host.GetEvent().SdkCallback("KEY", "data");
+    GetWorld().NotifyQuit();
+    host.OnDestroy();
+    EXPECT_THAT(Heard(), ElementsAre("pause True", "focus False", "event 5", "event 6 with 1.5", "net 7 01-FF",
+                                     "http -100 reply", "ui 1 42", "scaler", "sdk KEY data", "quit", "destroy"));
+
+    EXPECT_THAT([&] { host.OnGetStrInCfg(1); }, ThrowsMessage<ScriptError>(HasSubstr("DivideByZero")));
+    EXPECT_EQ(host.OnGetStrInCfg(5), "25");
+    EXPECT_EQ(host.OnGetStrInCfg(0), std::nullopt);
+    EXPECT_EQ(host.OnGetEmojiConfig(), (StringTable{1, 2, {"a", "b"}}));
+}
+
+TEST_F(ContractTest, LongFramesStillCreateTheEntryObjectBeforeTheCsvStart) {
+    StartScriptHost(EncipheredEntryType(kEchoingMain), true);
+    ASSERT_TRUE(StepUntil([&] {
+        StepBy(0.3);
+        return log.Has("csv");
+    }));
+    EXPECT_EQ(log.Lines(LogType::Log).front(), "new");
+    EXPECT_FALSE(log.Has("start"));
+}
+
+TEST_F(ContractTest, AMissingOrMistypedMethodFailsItsOwnCallOnly) {
+    ScriptMain& host = StartScriptHost(EncipheredEntryType(R"(
+        void OnUpdate(float delta) {}
+        void OnLateUpdate(float delta) {}
+        void MainGameStart() => Log.Info("start");
+        string[] GetEmojiConfig() => new[] { "flat" };)"));
+    ASSERT_TRUE(StepUntil([&] { return log.Has("start"); }));
+    EXPECT_THAT([&] { host.OnEvent(1, 2); }, ThrowsMessage<Error>(HasSubstr("no method OnEvent with 2 parameters")));
+    EXPECT_THAT([&] { host.OnGetEmojiConfig(); }, ThrowsMessage<Error>(HasSubstr("Invalid cast")));
+}
+
+TEST_F(ContractTest, ATimerTaskStopsWhenRemovedWithAnEqualDelegate) {
+    StartScriptHost(EncipheredEntryType(R"(
+        int ticks;
+        ITimerComponent Timers => GameMain.Instance.GetTFWComponent<ITimerComponent>();
+        void OnUpdate(float delta) {}
+        void OnLateUpdate(float delta) {}
+        void MainGameStart() => Timers.AddTask(new TimerAction(0.1f, Tick, 0));
+        void Tick() { Logger.Log("tick", ++ticks, LogColor.red, null); if (ticks == 3) Timers.RemoveTask(Tick); })"));
+    ASSERT_TRUE(StepUntil([&] { return log.Has("Logger -> tick, 3, red,null"); }));
+    Run(2);
+    EXPECT_FALSE(log.Has("tick, 4"));
+}
+
+struct BadScript {
+    const char* name;
+    Bytes (*asset)();
+    const char* error;
+};
+
+Bytes Plain() {
+    return CompileScript("class Other {}").assembly;
+}
+
+const BadScript kBadScripts[] = {
+    {"Missing", [] { return Bytes(); }, "\"ProjectSet.dll\" is missing"},
+    {"NotEnciphered", [] { return EncipherScript({}), ToBytes("seven b"); }, "cannot be deciphered"},
+    {"NotAnAssembly", [] { return EncipherScript(ToBytes("hello")); }, "not an assembly"},
+    {"Truncated", [] { Bytes bytes = Plain(); bytes.resize(bytes.size() / 2); return EncipherScript(bytes); }, "truncated"},
+    {"NoEntryType", [] { return EncipherScript(Plain()); }, "no type HotFix_Project.Main"},
+};
+
+class BadScriptTest : public ContractTest, public testing::WithParamInterface<BadScript> {};
+
+TEST_P(BadScriptTest, IsReportedAndLeavesTheForwardsIdle) {
+    ScriptMain& host = StartScriptHost(GetParam().asset());
+    ASSERT_TRUE(StepUntil([&] { return !log.Lines(LogType::Exception).empty(); }));
+    Run(1);
+    EXPECT_THAT(log.Take(LogType::Exception), ElementsAre(HasSubstr(GetParam().error)));
+    ExpectIdle(host);
+}
+
+INSTANTIATE_TEST_SUITE_P(All, BadScriptTest, testing::ValuesIn(kBadScripts), [](auto& info) { return info.param.name; });
+
+}  // namespace
+}  // namespace tarn

@@ -1,0 +1,44 @@
+#include "engine/ui/controls/button.h"
+#include "support/engine_test.h"
+#include "support/test_script.h"
+
+namespace tarn {
+namespace {
+
+using ScriptScreenTest = EngineTest;
+
+TEST_F(ScriptScreenTest, OpensFillsAndAnimatesAScreen) {
+    SceneObject& original = Build(R"({"name": "Row", "rect": {}, "components": {"SerializableKeyObject": {"data": [
+            {"key": "label", "obj": "@Label:Text"}, {"key": "go", "obj": "@Go:Button"}]}},
+        "children": [{"name": "Label", "rect": {}, "components": {"Text": {}}},
+                     {"name": "Go", "rect": {}, "components": {"Image": {}, "Button": {}}}]})");
+    TestScript script(R"cs(
+        static SceneObject row;
+        static float shown;
+        static Button Open(SceneObject original) {
+            row = SceneObject.Instantiate(original, SceneObject.CreateUi("List", null).transform);
+            var widgets = row.GetComponent<SerializableKeyObject>();
+            Expect(widgets.Get<Image>("label"), null);
+            Text label = widgets.Get<Text>("label");
+
+            var slider = row.AddComponent<Slider>();
+            slider.onValueChanged.AddListener(value => label.text = $"at {value}");
+            widgets.Get<Button>("go").onClick.AddListener(() => {
+                Tweens.MoveAnchored(row.layoutRect, new Vector2(40, 0), 0.5f).WhenDone(() => slider.value = 0.5f);
+                Tweens.ToFloat(() => shown, value => shown = value, 10, 0.5f);
+            });
+            return row.GetComponentInChildren<Button>(true);
+        }
+        static void Check() {
+            Expect(row.Child("Label").GetComponent<Text>().text, "at 0.5");
+            Expect(row.layoutRect.anchoredPosition.x, 40f);
+            Expect(shown, 10f);
+            Expect(Time.now > 0.5, true);
+        })cs");
+    script.Call("Open", original).GetObject<Button>()->onClick();
+    Run(0.6);
+    script.Call("Check");
+}
+
+}  // namespace
+}  // namespace tarn
