@@ -1,11 +1,9 @@
 #include "support/game_script.h"
 
 #include "app/wiring/script_wiring.h"
-#include "core/registry/game_main.h"
-#include "core/sound/sound_root.h"
 #include "engine/assets/builtin_resources.h"
-#include "engine/scene/scene_object.h"
 #include "script_host/cipher/primitives.h"
+#include "support/framework.h"
 #include "support/keyed_assets.h"
 #include "support/test_script.h"
 
@@ -26,12 +24,8 @@ Bytes EncipherScript(Bytes assembly) {
 
 ScriptMain& StartScriptHost(ByteView asset, bool isCSV) {
     OfferAssets({{asset.empty() ? "Other.bytes" : "ProjectSet.dll.bytes", std::string(AsText(asset))}});
-    SceneObject& sounds = SceneObject::Create("SoundRoot");
-    for (const char* layer : {"BG", "UI", "Game", "Guide"}) SceneObject::Create(layer, sounds.GetTransform());
-    sounds.AddComponent<SoundRoot>();
-
     WireScriptHost();
-    SceneObject::Create("GameMain").AddComponent<GameMain>().InitGameMain(isCSV);
+    StartRegistry(isCSV);
     return RequireTFWComponent<ScriptMain>();
 }
 

@@ -21,7 +21,13 @@ void DescribeBaseTypes(TypeRegistry& types) {
         .Field("value", &CurveKey::value, kStored | kBound)
         .Field("inTangent", &CurveKey::inTangent, kStored | kBound)
         .Field("outTangent", &CurveKey::outTangent, kStored | kBound);
-    types.Describe<Curve>("Curve").Field("keys", &Curve::keys, kStored | kBound);
+    types.Describe<Curve>("Curve").Field("keys", &Curve::keys, kStored | kBound).Method("Evaluate", &Curve::Evaluate, kBound);
+    types.DescribeStatic("Rotations")
+        .StaticMethod("FromEuler", &FromEuler, kBound)
+        .StaticMethod("ToEuler", &ToEuler, kBound)
+        .StaticMethod("AngleAxis", &AngleAxis, kBound)
+        .StaticMethod("LookRotation", &LookRotation, kBound)
+        .StaticMethod("Slerp", &Slerp, kBound);
 
     types.DescribeStatic("Time")
         .StaticProperty("delta", &Time::Delta, kBound)

@@ -10,9 +10,20 @@ namespace {
 
 constexpr MemberFlags kBoth = kStored | kBound;
 
+std::vector<Ref<Component>> AllInChildren(SceneEntity& entity, const TypeInfo& type, bool includeInactive) {
+    auto components = entity.GetComponentsInChildren<Component>(includeInactive);
+    std::erase_if(components, [&](const Ref<Component>& component) { return !type.IsInstance(*component); });
+    return components;
+}
+
 Ref<Component> FindInChildren(SceneEntity& entity, const TypeInfo& type, bool includeInactive) {
-    for (const Ref<Component>& component : entity.GetComponentsInChildren<Component>(includeInactive)) {
-        if (type.IsInstance(*component)) return component;
+    const auto components = AllInChildren(entity, type, includeInactive);
+    return components.empty() ? nullptr : components.front();
+}
+
+Ref<Component> FindInParents(SceneEntity& entity, const TypeInfo& type) {
+    for (Ref<Transform> at = entity.GetTransform(); at; at = at->Parent()) {
+        if (const Ref<Component> found = at->Owner().GetComponent(type)) return found;
     }
     return {};
 }
@@ -33,6 +44,8 @@ void DescribeObjects(TypeRegistry& types) {
             [](SceneEntity& entity, const TypeInfo& type) { return entity.Owner().GetComponent(type); },
             kBound | kGeneric)
         .Method("GetComponentInChildren", &FindInChildren, kBound | kGeneric)
+        .Method("GetComponentsInChildren", &AllInChildren, kBound | kGeneric)
+        .Method("GetComponentInParents", &FindInParents, kBound | kGeneric)
         .StaticMethod(
             "Destroy", [](Ref<SceneEntity> entity) { Destroy(entity); }, kBound)
         .StaticMethod("Destroy", &Destroy, kBound)

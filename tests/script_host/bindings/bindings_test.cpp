@@ -1,4 +1,5 @@
 #include <fstream>
+#include <thread>
 
 #include "app/bindgen/proxy_source.h"
 #include "engine/reflect/describe.h"
@@ -159,6 +160,7 @@ TEST_F(BindingTest, ErrorsCrossAndEndNothing) {
                     ThrowsMessage<Error>(HasSubstr("is not a Tarn.Probe")));
         script.Call("Catch", probe);
         EXPECT_EQ(probe->text, "Probe.Divide: no divisor");
+        std::thread([&] { EXPECT_THROW(probe->moved(Flag::Red, {}), Error); }).join();
     }
     probe->moved(Flag::Red, {});  // its domain has gone
     EXPECT_EQ(probe->number, 0);

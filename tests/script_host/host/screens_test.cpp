@@ -1,3 +1,8 @@
+#include "app/wiring/wiring.h"
+#include "core/sound/sound_root.h"
+#include "engine/assets/asset_packages.h"
+#include "engine/assets/builtin_resources.h"
+#include "engine/assets/template.h"
 #include "engine/ui/controls/button.h"
 #include "support/engine_test.h"
 #include "support/test_script.h"
@@ -33,11 +38,24 @@ TEST_F(ScriptScreenTest, OpensFillsAndAnimatesAScreen) {
             Expect(row.Child("Label").GetComponent<Text>().text, "at 0.5");
             Expect(row.layoutRect.anchoredPosition.x, 40f);
             Expect(shown, 10f);
+            Expect(string.Join(" ", row.GetComponentsInChildren<Graphic>(false).Select(g => g.GetType().Name)), "Text Image");
+            Expect(row.Child("Go").GetComponentInParents<Slider>().owner, row);
             Expect(Time.now > 0.5, true);
         })cs");
     script.Call("Open", original).GetObject<Button>()->onClick();
     Run(0.6);
     script.Call("Check");
+}
+
+TEST_F(ScriptScreenTest, TheStarterRunsTheSamplesScriptOnceWithoutStartUp) {
+    UseSample();
+    WireFolders();
+    AssetPackages::UseUnpublishedPackages();
+    for (int i = 0; i < 2; ++i) Instantiate(*BuiltinResources::Require<Template>("Script/Starter"));
+    ASSERT_TRUE(StepUntil([&] { return log.Has("sample started"); }));
+    Run(1);
+    EXPECT_THAT(log.Lines(), testing::Contains("sample started").Times(1));
+    EXPECT_EQ(GetWorld().FindAll<SoundRoot>().size(), 1u);
 }
 
 }  // namespace

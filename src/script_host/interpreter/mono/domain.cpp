@@ -75,6 +75,7 @@ void Domain::Unload() {
 
 void Domain::Activate() {
     if (!handle_) throw Error("The script has been unloaded");
+    StartRuntime();  // refuses other threads
     mono_domain_set(active_ = handle_, true);
 }
 

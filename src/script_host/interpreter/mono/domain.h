@@ -72,7 +72,7 @@ private:
 
     static inline thread_local Domain* current_ = nullptr;
     // The runtime's current domain. It stays set between calls, since nearly all go to the same one.
-    static inline MonoDomain* active_ = nullptr;
+    static inline thread_local MonoDomain* active_ = nullptr;
 
     MonoDomain* handle_ = nullptr;
     MonoClass* helperClass_ = nullptr;

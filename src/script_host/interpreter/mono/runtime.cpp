@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <thread>
 
 #include <mono/jit/jit.h>
 #include <mono/metadata/assembly.h>
@@ -20,17 +21,21 @@ namespace {
 // The runtime's header has no name for the mode that only interprets.
 constexpr int kInterpreterOnly = 1000;
 
-MonoDomain* Start() {
+// Before main, because changing the environment is not safe once there are other threads.
+[[gnu::constructor]] void PrepareEnvironment() {
     // Under cooperative suspension the embedding calls abort when they meet an exception.
     setenv("MONO_THREADS_SUSPEND", "preemptive", 1);
     // A native crash ends the process the usual way, without a debugger or a report file.
     setenv("MONO_DEBUG", "no-gdb-backtrace", 0);
     setenv("MONO_CRASH_NOFILE", "1", 0);
+}
+
+MonoDomain* Start() {
     mono_set_signal_chaining(true);
     mono_set_crash_chaining(true);
 
     mono_use_interpreter = 1;
-    reinterpret_cast<void (*)(int)>(reinterpret_cast<void*>(&mono_jit_set_aot_mode))(kInterpreterOnly);
+    mono_jit_set_aot_mode(static_cast<MonoAotMode>(kInterpreterOnly));
     mono_config_parse(nullptr);
     mono_debug_init(MONO_DEBUG_FORMAT_MONO);
     MonoDomain* root = mono_jit_init_version("Tarn", "v4.0.30319");
@@ -64,6 +69,8 @@ void RequireWholeFile(ByteView file) {
 }  // namespace
 
 MonoDomain* StartRuntime() {
+    static const std::thread::id owner = std::this_thread::get_id();
+    if (std::this_thread::get_id() != owner) throw Error("The script can be called on the main thread only");
     static MonoDomain* const root = Start();
     return root;
 }

@@ -8,6 +8,7 @@
 namespace tarn::mono {
 
 // Starts the runtime in interpreter mode, once per process, and gives its root domain. It is never shut down.
+// An error on any thread but the one that started it.
 MonoDomain* StartRuntime();
 
 // Loads an assembly into the current domain. The bytes are copied.
