@@ -49,8 +49,7 @@ TestScript::TestScript(std::string_view members) {
 }
 
 Value TestScript::Invoke(std::string_view method, const std::vector<Value>& arguments) {
-    const ScriptMethod found = domain.GetType("Test").FindMethod(method, arguments.size());
-    if (!found) throw Error("The script has no {} with {} parameters", method, arguments.size());
+    const ScriptMethod found = domain.GetType("Test").RequireMethod(method, arguments.size());
     try {
         return found.Invoke(nullptr, arguments);
     } catch (const ScriptError& error) {

@@ -83,11 +83,7 @@ Value GetDllMethod(const std::string& spaceName, const std::string& className, c
     auto& loaded = Service<DevelopmentAssemblies>();
     if (!loaded.dll_main) throw Error("LoadDllScript has not been called");
     const ScriptType type = loaded.dll_main->GetType(spaceName + "." + className);
-    const ScriptMethod method = type.FindMethod(methodName, param.size());
-    if (!hasReturn) return {};
-    if (!method)
-        throw Error("{} has no method {} with {} parameters", type.FullName(), methodName, param.size());
-    return method.Invoke(nullptr, param);
+    return hasReturn ? type.RequireMethod(methodName, param.size()).Invoke(nullptr, param) : Value();
 }
 
 }  // namespace tarn::MyTool

@@ -26,7 +26,7 @@ void LoadDLL();
 void Decrypt(Bytes* targetData);
 // Deciphers a built-in resource and loads it as the main assembly.
 void LoadDllScript(const std::string& name);
-// Calls a static method of the main assembly. Without `hasReturn` the method is only looked up.
+// Calls a static method of the main assembly. Without `hasReturn` nothing is called.
 Value GetDllMethod(const std::string& spaceName, const std::string& className, const std::string& methodName,
                    std::span<const Value> param, bool hasReturn);
 

@@ -49,6 +49,12 @@ ScriptMethod ScriptType::FindMethod(std::string_view name, std::initializer_list
     });
 }
 
+ScriptMethod ScriptType::RequireMethod(std::string_view name, size_t parameterCount) const {
+    ScriptMethod method = FindMethod(name, parameterCount);
+    if (!method) throw Error("{} has no method {} with {} parameters", FullName(), name, parameterCount);
+    return method;
+}
+
 void ScriptType::EditBytes(std::string_view method, Bytes& bytes) const {
     mono::Domain& domain = *domain_;
     const mono::Entry entry(domain);

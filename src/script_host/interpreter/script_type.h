@@ -23,6 +23,8 @@ public:
     std::string NativeBaseName() const;
 
     ScriptMethod FindMethod(std::string_view name, size_t parameterCount) const;
+    // An error naming the method instead of an empty one.
+    ScriptMethod RequireMethod(std::string_view name, size_t parameterCount) const;
     // Types go by their full names, such as "System.Int32". An empty `result` admits any.
     ScriptMethod FindMethod(std::string_view name, std::initializer_list<std::string_view> parameters,
                             std::string_view result) const;

@@ -20,12 +20,6 @@ Task Fetch(std::string name, Bytes* into) {
     *into = request->TakeBody();
 }
 
-ScriptMethod RequireMethod(const ScriptType& type, std::string_view name, size_t parameterCount) {
-    ScriptMethod method = type.FindMethod(name, parameterCount);
-    if (!method) throw Error("{} has no method {} with {} parameters", type.FullName(), name, parameterCount);
-    return method;
-}
-
 }  // namespace
 
 Task ToMain::LoadHotFixAssembly() {
@@ -42,10 +36,10 @@ Task ToMain::LoadHotFixAssembly() {
 
 void ToMain::CreateEntryObject() {
     const ScriptType type_Main = appdomain.GetType("HotFix_Project.Main");
-    method_OnUpdate = RequireMethod(type_Main, "OnUpdate", 1);
-    const ScriptMethod method_SetToMain = RequireMethod(type_Main, "SetToMain", 1);
-    method_OnExecute = RequireMethod(type_Main, "OnExecute", 0);
-    method_OnExecute2 = RequireMethod(type_Main, "OnExecute2", 0);
+    method_OnUpdate = type_Main.RequireMethod("OnUpdate", 1);
+    const ScriptMethod method_SetToMain = type_Main.RequireMethod("SetToMain", 1);
+    method_OnExecute = type_Main.RequireMethod("OnExecute", 0);
+    method_OnExecute2 = type_Main.RequireMethod("OnExecute2", 0);
     Instance_Main = type_Main.Instantiate();
     method_SetToMain.Invoke(Instance_Main.get(), std::array{Value(this)});
 }

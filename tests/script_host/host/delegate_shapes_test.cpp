@@ -30,6 +30,7 @@ Value New(std::string_view type) {
 
 TEST_F(DelegateShapeTest, ActionsOfEveryShapeGetTheirArguments) {
     TestScript script(std::string(kScriptTypes) + R"(
+        static object NewScrollerData() => new Tarn.LinearScroller.LinearScrollerData(1, null);
         static string heard;
         static string Heard() => heard;
         static void Hear(params object[] all) => heard = string.Join(" ", all.Select(a => a is Type ? a : a.GetType().Name));
@@ -74,7 +75,7 @@ TEST_F(DelegateShapeTest, ActionsOfEveryShapeGetTheirArguments) {
         {{New("Contact")}, "Contact"},
         {{add("Collider")}, "Collider"},
         {{&object.GetScene()}, "Scene"},
-        {{New("LinearScroller.LinearScrollerData"), &object}, "LinearScrollerData SceneObject"},
+        {{script.Call("NewScrollerData"), &object}, "LinearScrollerData SceneObject"},
         {{New("SDK.BridgeInfo")}, "BridgeInfo"},
         {{&object.GetTransform()}, "LayoutRect"},
         {{&object}, "SceneObject"},
