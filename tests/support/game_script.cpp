@@ -17,7 +17,8 @@ Bytes EncipheredEntryType(std::string_view members) {
 
 Bytes EncipherScript(Bytes assembly) {
     constexpr std::string_view kKey = "00112233445566778899aabbccddeeff", kIv = "1234567890123456";
-    BuiltinResources::Add("VideoConfig.txt", fmt::format(R"([{{}}, {{}}, {{}}, {{}}, {{"md5": "{}", "size": {}}}])", kKey, kIv));
+    BuiltinResources::Add("VideoConfig.txt",
+                          fmt::format(R"([{{}}, {{}}, {{}}, {{}}, {{"md5": "{}", "size": {}}}])", kKey, kIv));
     MyDLL::Decrypt::DESEncrypt(assembly, kKey, kIv);
     return assembly;
 }

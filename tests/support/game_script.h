@@ -6,8 +6,8 @@
 
 namespace tarn {
 
-// The assembly of a "HotFix_Project.Main" with these members, enciphered as it ships. The key material is added to
-// the built-in resources.
+// The assembly of a "HotFix_Project.Main" with these members, enciphered as it ships. The key material is
+// added to the built-in resources.
 Bytes EncipheredEntryType(std::string_view members);
 Bytes EncipherScript(Bytes assembly);
 

@@ -21,7 +21,9 @@ void DescribeBaseTypes(TypeRegistry& types) {
         .Field("value", &CurveKey::value, kStored | kBound)
         .Field("inTangent", &CurveKey::inTangent, kStored | kBound)
         .Field("outTangent", &CurveKey::outTangent, kStored | kBound);
-    types.Describe<Curve>("Curve").Field("keys", &Curve::keys, kStored | kBound).Method("Evaluate", &Curve::Evaluate, kBound);
+    types.Describe<Curve>("Curve")
+        .Field("keys", &Curve::keys, kStored | kBound)
+        .Method("Evaluate", &Curve::Evaluate, kBound);
     types.DescribeStatic("Rotations")
         .StaticMethod("FromEuler", &FromEuler, kBound)
         .StaticMethod("ToEuler", &ToEuler, kBound)

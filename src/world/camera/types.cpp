@@ -29,7 +29,9 @@ void DescribeMapCameraTypes(TypeRegistry& types) {
     types.Describe<LockRotation, Component>("LockRotation").Field("angle", &LockRotation::angle);
     types.Describe<LayerBlankingDistance, Component>("LayerBlankingDistance");
 
-    types.Describe<Bounds>("Bounds").Field("min", &Bounds::min, kStored | kBound).Field("max", &Bounds::max, kStored | kBound);
+    types.Describe<Bounds>("Bounds")
+        .Field("min", &Bounds::min, kStored | kBound)
+        .Field("max", &Bounds::max, kStored | kBound);
     types.Describe<LodSettings, DataAsset>("LodSettings")
         .Field("basementScaleCurve", &LodSettings::basementScaleCurve);
     types.Describe<CameraSetting, DataAsset>("CameraSetting")

@@ -35,11 +35,14 @@ TEST_F(AdaptorTest, AScriptComparerSortsANativeList) {
     EXPECT_EQ(line.points[0].x, 3);
 
     EXPECT_THAT([&] { script.Call("SortBadly", line); },
-                ThrowsMessage<Error>(HasSubstr("can't find the method: Test.Lacking.Compare:"
-                                               "System.Collections.Generic.IComparer`1[System.Object], paramCount=2")));
+                ThrowsMessage<Error>(
+                    HasSubstr("can't find the method: Test.Lacking.Compare:"
+                              "System.Collections.Generic.IComparer`1[System.Object], paramCount=2")));
     const auto wide = script.Call("NewWide").GetShared<ScriptObject>();
-    EXPECT_THAT([&] { Adapt_IMessage::Adaptor(wide).CalculateSize(); }, ThrowsMessage<Error>(HasSubstr("Invalid cast")));
-    EXPECT_THAT([&] { Adaptor_IComparer::Adaptor(wide).Compare(1, 2); }, ThrowsMessage<Error>(HasSubstr("Null reference")));
+    EXPECT_THAT([&] { Adapt_IMessage::Adaptor(wide).CalculateSize(); },
+                ThrowsMessage<Error>(HasSubstr("Invalid cast")));
+    EXPECT_THAT([&] { Adaptor_IComparer::Adaptor(wide).Compare(1, 2); },
+                ThrowsMessage<Error>(HasSubstr("Null reference")));
 }
 
 TEST_F(AdaptorTest, AScriptMessageGoesThroughTheCodedStreams) {

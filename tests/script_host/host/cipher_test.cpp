@@ -26,7 +26,9 @@ const Bytes kPlain = ToBytes("Forty-one bytes, so not a whole block ...");
 class CipherTest : public EngineTest {
 protected:
     static void UseKeyMaterial(std::string_view size) {
-        BuiltinResources::Add("VideoConfig.txt", fmt::format(R"([{{}}, {{}}, {{}}, {{}}, {{"md5": "{}", "size": {}}}])", kKey, size));
+        BuiltinResources::Add(
+            "VideoConfig.txt",
+            fmt::format(R"([{{}}, {{}}, {{}}, {{}}, {{"md5": "{}", "size": {}}}])", kKey, size));
     }
 
     Bytes OpenSsl(std::vector<std::string> options, ByteView input) {
@@ -40,7 +42,8 @@ protected:
 
 TEST_F(CipherTest, AesAgreesWithOpenSslBothWays) {
     const auto run = [&](const char* direction, ByteView input) {
-        return OpenSsl({direction, "-aes-256-cbc", "-K", ToHex(AsBytes(kKey)), "-iv", ToHex(AsBytes(kIv))}, input);
+        return OpenSsl({direction, "-aes-256-cbc", "-K", ToHex(AsBytes(kKey)), "-iv", ToHex(AsBytes(kIv))},
+                       input);
     };
     UseKeyMaterial(kIv);
     EXPECT_EQ(MyTool::Decrypt(run("-e", kPlain)), kPlain);
@@ -53,7 +56,8 @@ TEST_F(CipherTest, AesAgreesWithOpenSslBothWays) {
 TEST_F(CipherTest, DesAgreesWithOpenSslBothWaysAndNeedsOnlyEightDigits) {
     const auto run = [&](const char* direction, ByteView input) {
         return OpenSsl({direction, "-des-ecb", "-provider", "legacy", "-provider", "default", "-K",
-                        ToHex(AsBytes(kKey.substr(0, 8)))}, input);
+                        ToHex(AsBytes(kKey.substr(0, 8)))},
+                       input);
     };
     Bytes masked = kPlain;
     for (size_t i = 0; i < masked.size(); ++i) masked[i] ^= kKey[i % 32];
@@ -70,7 +74,8 @@ TEST_F(CipherTest, DesAgreesWithOpenSslBothWaysAndNeedsOnlyEightDigits) {
 TEST_F(CipherTest, BadKeyMaterialAndDamagedDataGiveNothing) {
     std::string key, iv;
     EXPECT_THAT([&] { MyTool::GetKeyIv(key, iv); }, ThrowsMessage<Error>(HasSubstr("VideoConfig")));
-    for (const char* text : {"[{}, {}, {}, {}]", "{}", "["}) EXPECT_THROW(MyTool::ParseKeyIv(text, key, iv), Error);
+    for (const char* text : {"[{}, {}, {}, {}]", "{}", "["})
+        EXPECT_THROW(MyTool::ParseKeyIv(text, key, iv), Error);
 
     Bytes bytes = kPlain;
     EXPECT_THROW(MyDLL::Tool::Decrypt_AES(bytes, kKey, kIv), Error);
@@ -102,8 +107,11 @@ std::jthread Serve(Bytes bytes, int connections, int& port) {
 
 TEST_F(CipherTest, TheDevelopmentLoaderRunsOnlyACheckedCipherAssembly) {
     Bytes cipher = CompileScript(R"(namespace MyDLL { public class Decrypt_client {
-        public static void Encrypt(byte[] data) { for (int i = 0; i < data.Length; i++) data[i] ^= 90; } } })").assembly;
-    Bytes main = CompileScript("namespace Dev { class Sums { public static int Add(int a, int b) => a + b; } }").assembly;
+        public static void Encrypt(byte[] data) { for (int i = 0; i < data.Length; i++) data[i] ^= 90; } } })")
+                       .assembly;
+    Bytes main =
+        CompileScript("namespace Dev { class Sums { public static int Add(int a, int b) => a + b; } }")
+            .assembly;
     MyDLL::Decrypt::Encrypt(main, "Z");
     BuiltinResources::Add("Main.bytes", AsText(main));
     EXPECT_THAT(&MyTool::LoadDLL, ThrowsMessage<Error>(HasSubstr("not set")));

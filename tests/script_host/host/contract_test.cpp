@@ -74,8 +74,9 @@ TEST_F(ContractTest, TheScriptStartsInStepsAndEveryForwardReachesIt) {
     host.GetEvent().SdkCallback("KEY", "data");
     GetWorld().NotifyQuit();
     host.OnDestroy();
-    EXPECT_THAT(Heard(), ElementsAre("pause True", "focus False", "event 5", "event 6 with 1.5", "net 7 01-FF",
-                                     "http -100 reply", "ui 1 42", "scaler", "sdk KEY data", "quit", "destroy"));
+    EXPECT_THAT(Heard(),
+                ElementsAre("pause True", "focus False", "event 5", "event 6 with 1.5", "net 7 01-FF",
+                            "http -100 reply", "ui 1 42", "scaler", "sdk KEY data", "quit", "destroy"));
 
     EXPECT_THAT([&] { host.OnGetStrInCfg(1); }, ThrowsMessage<ScriptError>(HasSubstr("DivideByZero")));
     EXPECT_EQ(host.OnGetStrInCfg(5), "25");
@@ -100,7 +101,8 @@ TEST_F(ContractTest, AMissingOrMistypedMethodFailsItsOwnCallOnly) {
         void MainGameStart() => Log.Info("start");
         string[] GetEmojiConfig() => new[] { "flat" };)"));
     ASSERT_TRUE(StepUntil([&] { return log.Has("start"); }));
-    EXPECT_THAT([&] { host.OnEvent(1, 2); }, ThrowsMessage<Error>(HasSubstr("no method OnEvent with 2 parameters")));
+    EXPECT_THAT([&] { host.OnEvent(1, 2); },
+                ThrowsMessage<Error>(HasSubstr("no method OnEvent with 2 parameters")));
     EXPECT_THAT([&] { host.OnGetEmojiConfig(); }, ThrowsMessage<Error>(HasSubstr("Invalid cast")));
 }
 
@@ -131,7 +133,13 @@ const BadScript kBadScripts[] = {
     {"Missing", [] { return Bytes(); }, "\"ProjectSet.dll\" is missing"},
     {"NotEnciphered", [] { return EncipherScript({}), ToBytes("seven b"); }, "cannot be deciphered"},
     {"NotAnAssembly", [] { return EncipherScript(ToBytes("hello")); }, "not an assembly"},
-    {"Truncated", [] { Bytes bytes = Plain(); bytes.resize(bytes.size() / 2); return EncipherScript(bytes); }, "truncated"},
+    {"Truncated",
+     [] {
+         Bytes bytes = Plain();
+         bytes.resize(bytes.size() / 2);
+         return EncipherScript(bytes);
+     },
+     "truncated"},
     {"NoEntryType", [] { return EncipherScript(Plain()); }, "no type HotFix_Project.Main"},
 };
 
@@ -145,7 +153,8 @@ TEST_P(BadScriptTest, IsReportedAndLeavesTheForwardsIdle) {
     ExpectIdle(host);
 }
 
-INSTANTIATE_TEST_SUITE_P(All, BadScriptTest, testing::ValuesIn(kBadScripts), [](auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(All, BadScriptTest, testing::ValuesIn(kBadScripts),
+                         [](auto& info) { return info.param.name; });
 
 }  // namespace
 }  // namespace tarn

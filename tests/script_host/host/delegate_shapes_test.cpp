@@ -137,7 +137,8 @@ TEST_F(DelegateShapeTest, FunctionsOfEveryShapeGiveTheirResults) {
         EXPECT_EQ(script.Call("Shape", index).GetShared<DelegateValue>()->Invoke(arguments), result) << index;
         ++index;
     }
-    const auto factory = FromValue<Delegate<std::shared_ptr<Adapt_IMessage::Adaptor>()>>(script.Call("Shape", index));
+    const auto factory =
+        FromValue<Delegate<std::shared_ptr<Adapt_IMessage::Adaptor>()>>(script.Call("Shape", index));
     EXPECT_EQ(factory()->CalculateSize(), 8);
 }
 

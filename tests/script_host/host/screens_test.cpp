@@ -13,7 +13,8 @@ namespace {
 using ScriptScreenTest = EngineTest;
 
 TEST_F(ScriptScreenTest, OpensFillsAndAnimatesAScreen) {
-    SceneObject& original = Build(R"({"name": "Row", "rect": {}, "components": {"SerializableKeyObject": {"data": [
+    SceneObject& original =
+        Build(R"({"name": "Row", "rect": {}, "components": {"SerializableKeyObject": {"data": [
             {"key": "label", "obj": "@Label:Text"}, {"key": "go", "obj": "@Go:Button"}]}},
         "children": [{"name": "Label", "rect": {}, "components": {"Text": {}}},
                      {"name": "Go", "rect": {}, "components": {"Image": {}, "Button": {}}}]})");

@@ -88,7 +88,8 @@ MonoImage* LoadImage(ByteView assembly, ByteView symbols) {
         mono_image_close(image);
     }
     if (!loaded) throw Error("The interpreter rejects the assembly: {}", mono_image_strerror(status));
-    if (mono_assembly_get_image(loaded) != image) throw Error("The domain has an assembly of that name already");
+    if (mono_assembly_get_image(loaded) != image)
+        throw Error("The domain has an assembly of that name already");
     return image;
 }
 
