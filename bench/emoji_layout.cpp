@@ -33,6 +33,7 @@ Label& MakeLabel(Transform& canvas, const std::u32string& text) {
     Label& label = SceneObject::CreateUi("Label", canvas).AddComponent<Label>();
     label.GetLayoutRect().SetSizeDelta({600, 4000});
     label.SetText(EncodeUtf8(text));
+    label.RebuildGeometry();  // draws its glyphs, which happens once
     return label;
 }
 

@@ -34,8 +34,8 @@ LinkConversion ConvertLinks(std::u32string_view input, LinkMarkup markup) {
     return result;
 }
 
-std::vector<Rect> BoxesAround(TextRange characters, const TextGenerator& generator,
-                              std::span<const UiVertex> vertices) {
+std::vector<Rect> BoxesAround(TextRange characters, const TextGenerator& generator) {
+    const std::span vertices(generator.Vertices());
     std::vector<Rect> boxes;
     int line = -1;
     for (int i = std::max(characters.start, 0); i < std::min(characters.end, generator.VisibleCount()); ++i) {

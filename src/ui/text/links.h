@@ -34,10 +34,8 @@ struct LinkConversion {
 
 LinkConversion ConvertLinks(std::u32string_view input, LinkMarkup markup);
 
-// Around the quads of these characters, one box for each line. `vertices` are the generator's, or an edited
-// copy of them.
-std::vector<Rect> BoxesAround(TextRange characters, const TextGenerator& generator,
-                              std::span<const UiVertex> vertices);
+// Around the quads of these characters, one box for each line.
+std::vector<Rect> BoxesAround(TextRange characters, const TextGenerator& generator);
 
 // Whether the pointer is in one of these boxes of the rectangle's own space.
 bool IsTapped(std::span<const Rect> boxes, const LayoutRect& rect, const PointerData& pointer);

@@ -9,6 +9,14 @@
 #include "engine/ui/graphics/mesh_effect.h"
 
 namespace tarn {
+namespace {
+
+// Lends its memory to one fill after the other.
+struct SpareMesh {
+    MeshBuilder mesh;
+};
+
+}  // namespace
 
 void Graphic::SetMaterial(std::shared_ptr<Material> material) {
     material_ = std::move(material);
@@ -58,13 +66,15 @@ void Graphic::Rebuild(RebuildStage stage) {
 void Graphic::RebuildGeometry() {
     if (!IsActiveAndEnabled()) return;
     geometryDirty_ = false;
-    MeshBuilder mesh;
+    MeshBuilder mesh = std::move(Service<SpareMesh>().mesh);
+    mesh.Clear();
     const Vector2 size = GetLayoutRect().Size();
     if (size.x >= 0 && size.y >= 0) FillMesh(mesh);
     for (const Ref<MeshEffect>& effect : GetComponents<MeshEffect>()) {
         if (effect && effect->IsActiveAndEnabled()) effect->ModifyMesh(mesh);
     }
     GetRenderer().SetMesh(mesh);
+    Service<SpareMesh>().mesh = std::move(mesh);
 }
 
 void Graphic::FillMesh(MeshBuilder& mesh) {

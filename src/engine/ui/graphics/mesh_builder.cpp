@@ -17,8 +17,10 @@ void MeshBuilder::AddTriangle(int a, int b, int c) {
 void MeshBuilder::AddQuads(std::span<const UiVertex> corners) {
     auto first = static_cast<std::uint32_t>(vertices_.size());
     vertices_.insert(vertices_.end(), corners.begin(), corners.end());
-    for (; first + 4 <= vertices_.size(); first += 4) {
-        for (const std::uint32_t corner : {0, 1, 2, 2, 3, 0}) indices_.push_back(first + corner);
+    size_t next = indices_.size();
+    indices_.resize(next + corners.size() / 4 * 6);
+    for (; next < indices_.size(); first += 4) {
+        for (const std::uint32_t corner : {0, 1, 2, 2, 3, 0}) indices_[next++] = first + corner;
     }
 }
 

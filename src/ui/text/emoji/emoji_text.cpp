@@ -63,15 +63,14 @@ void EmojiText::FillMesh(MeshBuilder& mesh) {
     TextGenerator& generator = Generator();
     generator.Generate(emoji.display, Settings());
 
-    std::vector<UiVertex> edited = generator.Vertices();
-    const std::span vertices(edited);
+    const std::span vertices(generator.Vertices());
     size_t added = 0;
     for (size_t i = 0; i < emoji.codes.size(); ++i) {
         const TextCharacter& first = generator.Characters()[emoji.display.units[i].start];
         if (first.quad < 0) continue;
         const size_t start = 4 * first.quad;
-        ShapePicture(vertices.subspan(start, 4), first, GetEmojiTable().at(emoji.codes[i].value));
         mesh.AddQuads(vertices.subspan(added, start + 4 - added));
+        ShapePicture(mesh.Vertices().last(4), first, GetEmojiTable().at(emoji.codes[i].value));
         added = start + 8;  // the second glyph is left out
     }
     mesh.AddQuads(vertices.subspan(added));
@@ -80,7 +79,7 @@ void EmojiText::FillMesh(MeshBuilder& mesh) {
     for (HrefInfo& link : shownLinks_) {
         const TextRange text{emoji.ToDisplay(link.startIndex),
                              emoji.ToDisplay(link.startIndex + link.lenght)};
-        link.boxes = BoxesAround(text, generator, vertices);
+        link.boxes = BoxesAround(text, generator);
     }
 }
 

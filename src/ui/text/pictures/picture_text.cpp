@@ -74,8 +74,7 @@ void PictureText::FillMesh(MeshBuilder& mesh) {
         for (UiVertex& vertex : room) vertex.position = room[0].position;
     }
     for (HrefInfo& link : m_HrefInfos) {
-        link.boxes =
-            BoxesAround({link.startIndex, link.startIndex + link.lenght}, generator, generator.Vertices());
+        link.boxes = BoxesAround({link.startIndex, link.startIndex + link.lenght}, generator);
     }
 }
 
