@@ -16,6 +16,8 @@ if(TARN_SANITIZE)
   add_compile_options(-fsanitize=${TARN_SANITIZE} -fno-sanitize-recover=all -fno-omit-frame-pointer)
   add_compile_definitions(_GLIBCXX_ASSERTIONS)
   add_link_options(-fsanitize=${TARN_SANITIZE})
+  # Asio has fences, which the thread sanitizer warns that it cannot follow.
+  add_compile_options(-Wno-tsan)
 endif()
 
 find_program(CCACHE ccache)
