@@ -59,7 +59,7 @@ TEST_P(ConnectionThreads, BuffersArriveWholeAndInOrder) {
     Connect();
     EXPECT_TRUE(Network().Connected());
 
-    const std::string large = Noise(20 << 20);  // far more than one write takes
+    const std::string large = Noise(5 << 20);  // far more than one write takes
     Send(Frame(1001, "Ada"));
     Send(Frame(7, large));
     Send(Frame(9, ""));

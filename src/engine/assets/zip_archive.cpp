@@ -2,6 +2,7 @@
 
 #include <ctime>
 #include <memory>
+#include <mutex>
 
 #include <sys/stat.h>
 #include <zip.h>
@@ -15,6 +16,9 @@ constexpr size_t kPieceSize = 256 * 1024;
 constexpr int kDeflateLevel = 4;  // the higher ones cost much time for a few percent
 
 zip_t* Open(const std::string& path, int flags) {
+    // Opening converts every entry's time under a lock inside libc, which the thread sanitizer cannot see.
+    static std::mutex opening;
+    const std::lock_guard lock(opening);
     int code = 0;
     if (zip_t* archive = zip_open(path.c_str(), flags, &code)) return archive;
     zip_error_t error;
