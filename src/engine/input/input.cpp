@@ -28,7 +28,6 @@ struct InputState {
     InputState() { Service<FrameLoop>().Add(FramePhase::Input, {this, &InputState::Update}); }
 
     void Update() {
-        polling.RaiseGuarded();
         ForgetLastFrame();
         const auto apply = [this](const auto& event) { return Apply(event); };
         while (!pending.empty() && std::visit(apply, pending.front())) pending.pop_front();
@@ -106,7 +105,7 @@ struct InputState {
     Switch& Of(Key key) { return At(keys, static_cast<int>(key), "Key"); }
 
     std::deque<InputEvent> pending;
-    Event<> polling, updated;
+    Event<> updated;
 
     std::array<Switch, 3> buttons;
     std::array<Switch, kKeyCount> keys;
@@ -128,7 +127,6 @@ namespace Input {
 // clang-format off
 void Post(InputEvent event) { State().pending.push_back(std::move(event)); }
 bool HasPendingEvents() { return !State().pending.empty(); }
-Event<>& Polling() { return State().polling; }
 Event<>& Updated() { return State().updated; }
 
 bool HasMouse() { return State().hasMouse; }

@@ -33,8 +33,7 @@ namespace Input {
 // waits for the next.
 void Post(InputEvent event);
 bool HasPendingEvents();
-// At the start of every frame: first the sources are asked to post, then the state is updated.
-Event<>& Polling();
+// Raised at the start of every frame, once that has happened.
 Event<>& Updated();
 
 // False until the mouse has first moved or been pressed.

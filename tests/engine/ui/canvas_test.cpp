@@ -2,6 +2,7 @@
 
 #include "engine/assets/builtin_resources.h"
 #include "engine/base/application.h"
+#include "engine/base/files.h"
 #include "engine/render/sprite_atlas.h"
 #include "engine/ui/canvas/canvas_batches.h"
 #include "engine/ui/canvas/canvas_group.h"
@@ -186,7 +187,10 @@ TEST_F(CanvasTest, TextStaysCrispBetweenPixelsAndSurvivesAFullGlyphSheet) {
     EXPECT_GT(BoundsOf(std::span(huge.Generator().Vertices()).first(4)).width, 200);
 }
 
-TEST_F(CanvasTest, ADamagedFontIsAnErrorThatNamesIt) {
+TEST_F(CanvasTest, AFontFileIsAnAssetAndADamagedOneAnErrorThatNamesIt) {
+    BuiltinResources::Add("Fonts/Whole.ttc", Files::ReadText(Font::kDefaultPath));
+    EXPECT_EQ(BuiltinResources::Require<Font>("Fonts/Whole")->Advance(U'海'), 1);
+
     BuiltinResources::Add("Fonts/Torn.ttf", "not a font");
     EXPECT_EQ(BuiltinResources::Get<Font>("Fonts/Torn"), nullptr);
     EXPECT_TRUE(log.Has("Fonts/Torn.ttf"));

@@ -2,6 +2,8 @@
 #include "engine/base/strings.h"
 #include "engine/ui/canvas/canvas.h"
 #include "engine/ui/canvas/screen_space.h"
+#include "engine/render/material.h"
+#include "support/pixel_test.h"
 
 namespace tarn {
 namespace {
@@ -56,6 +58,19 @@ TEST_F(EmojiTextTest, EachPictureSitsOnItsPlaceholder) {
     EXPECT_NEAR(pictures[1].height, pictures[1].width / 2, 0.01);
     EXPECT_LT(pictures[1].Max().y, label.Generator().Lines()[1].top);
     EXPECT_TRUE(label.GetCanvas()->HasUvChannel(1));
+}
+
+TEST_F(EmojiTextTest, TheShaderDrawsAPictureFromTheAtlasInItsOwnColours) {
+    UseSample();
+    const auto atlas = std::make_shared<PixelTexture>(8, 8);
+    for (int i = 0; i < 4; ++i) atlas->SetPixel(4 + i % 2, 4 + i / 2, Colors::kRed);
+    label.SetMaterial(Material::Create("TextEffect/EmojiText"));
+    label.GetMaterial()->SetTexture("_EmojiTex", atlas);
+    Write("<a link=x>■[ok]</a>");
+
+    const auto screen = Graphics::CaptureScreen();
+    EXPECT_THAT(screen->Pixel(646, 348), IsColor(*Color::Parse("#36d636")));
+    EXPECT_THAT(screen->Pixel(640 + RoundToInt(PicturesOf(label).at(0).Center().x), 348), IsColor(Colors::kRed));
 }
 
 TEST_F(EmojiTextTest, ALineBreaksBetweenEmojiAndNeverInsideOne) {
@@ -118,7 +133,7 @@ TEST_F(EmojiTextTest, HostileChatNeitherCrashesNorHangsAnyLabel) {
 
     for (const std::string piece :
          {"w", "[ok]", "[", "<", "<b>", "<a link=x>", "<a href=", "<a link=x><a link=y>[ok]</a></a>",
-          "<quad ", "[quad ", "<quad name=[ok] size=1e30 width=nan/>", "<size=-9>😀</size>",
+          "<quad ", "<quad =1 />", "[quad ", "<quad name=[ok] size=1e30 width=nan/>", "<size=-9>😀</size>",
           "\xff\xe4\xb8[ok]\xf0"}) {
         std::string text;
         while (text.size() < 100'000) text += piece;

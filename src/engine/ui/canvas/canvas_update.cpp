@@ -27,7 +27,6 @@ void CanvasUpdate::Run() {
     if (std::exchange(running_, true)) return;
     for (Canvas* root : Service<CanvasTree>().Roots()) Guarded([root] { root->FitToScreen(); });
     Service<LayoutHooks>().layOut.RaiseGuarded();
-    Service<LayoutHooks>().laidOut.RaiseGuarded();
     for (int round = 0; round < kMaxRounds && !queue_.empty(); ++round) RebuildQueued();
     running_ = false;
 }

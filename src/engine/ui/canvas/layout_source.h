@@ -25,8 +25,6 @@ struct LayoutHooks {
     Event<LayoutRect&> sourceChanged;
     // Every frame, after the canvases have their sizes and before graphics are rebuilt.
     Event<> layOut;
-    // Right after that, for what follows the finished layout.
-    Event<> laidOut;
 };
 
 // Sizes the canvases, lays out and rebuilds what is dirty now, instead of before this frame is drawn.

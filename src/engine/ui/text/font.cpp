@@ -14,12 +14,11 @@
 namespace tarn {
 namespace {
 
-constexpr const char* kDefaultFontPath = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";
 constexpr FT_Matrix kItalicSlant{0x10000, 0x3600, 0, 0x10000};
 
 struct DefaultFont {
     DefaultFont() { font->SetName("Default"); }
-    std::shared_ptr<Font> font = std::make_shared<Font>(Files::ReadBytes(kDefaultFontPath));
+    std::shared_ptr<Font> font = std::make_shared<Font>(Files::ReadBytes(Font::kDefaultPath));
 };
 
 }  // namespace

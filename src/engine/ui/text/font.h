@@ -23,6 +23,7 @@ struct GlyphBitmap {
 // Measures are for a font size of 1. Main thread only.
 class Font final : public Asset {
 public:
+    static constexpr const char* kDefaultPath = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";
     // What bold adds to a stroke and to the advance.
     static constexpr float kBoldWeight = 0.04f;
 
