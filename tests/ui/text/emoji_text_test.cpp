@@ -1,8 +1,8 @@
 #include "emoji_fixture.h"
 #include "engine/base/strings.h"
+#include "engine/render/material.h"
 #include "engine/ui/canvas/canvas.h"
 #include "engine/ui/canvas/screen_space.h"
-#include "engine/render/material.h"
 #include "support/pixel_test.h"
 
 namespace tarn {
@@ -70,7 +70,8 @@ TEST_F(EmojiTextTest, TheShaderDrawsAPictureFromTheAtlasInItsOwnColours) {
 
     const auto screen = Graphics::CaptureScreen();
     EXPECT_THAT(screen->Pixel(646, 348), IsColor(*Color::Parse("#36d636")));
-    EXPECT_THAT(screen->Pixel(640 + RoundToInt(PicturesOf(label).at(0).Center().x), 348), IsColor(Colors::kRed));
+    EXPECT_THAT(screen->Pixel(640 + RoundToInt(PicturesOf(label).at(0).Center().x), 348),
+                IsColor(Colors::kRed));
 }
 
 TEST_F(EmojiTextTest, ALineBreaksBetweenEmojiAndNeverInsideOne) {
