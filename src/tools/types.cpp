@@ -3,10 +3,14 @@
 #include "tools/demos/reuse_grid_demo_types.h"
 #include "tools/demos/to_main.h"
 #include "tools/demos/world_map_demo.h"
+#include "tools/editors/point_editor/types.h"
+#include "tools/editors/scene_switcher_types.h"
 
 namespace tarn {
 
 void DescribeToolTypes(TypeRegistry& types) {
+    DescribePointEditorTypes(types);
+    DescribeSceneSwitcherTypes(types);
     DescribeReuseGridDemoTypes(types);
     DescribeCallOverheadTest(types);
     DescribeWorldMapDemo(types);

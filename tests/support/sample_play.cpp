@@ -5,12 +5,14 @@
 
 namespace tarn {
 
-PlayResult PlayScene(std::string_view scene, std::string_view steps, std::vector<std::string> options) {
+PlayResult PlayScene(std::string_view scene, std::string_view steps, std::vector<std::string> options,
+                     const std::string& appCopy) {
     const TempFolder folder;
     Files::Save(folder / "steps.txt", steps);
     options.insert(options.begin(),
-                   {ProgramPath("tarn"), "--game", SamplePath("app"), "--data", folder / "data", "--scene",
-                    std::string(scene), "--headless", "--fixed-fps", "30", "--input", folder / "steps.txt"});
+                   {ProgramPath("tarn"), "--game", appCopy.empty() ? SamplePath("app") : appCopy, "--data",
+                    folder / "data", "--scene", std::string(scene), "--headless", "--fixed-fps", "30",
+                    "--input", folder / "steps.txt"});
     Process player(options);
     const int status = player.Wait(240);
     return {status, player.Output()};

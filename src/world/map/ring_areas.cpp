@@ -5,7 +5,6 @@
 namespace tarn::RingAreas {
 namespace {
 
-constexpr int kFirstMiddleArea = 9;
 constexpr int kMostSegments = 1 << 16;
 
 // The 45-degree slice, clockwise from north, that holds a direction. By comparisons, so that a point on an
@@ -34,12 +33,12 @@ std::vector<Vector2> Arc(const Sector& sector, float radius, int segments) {
 
 }  // namespace
 
-int AreaAt(Vector2 point) {
+int AreaAt(Vector2 point, float radius) {
     const Vector2 offset = point - kMapCenter;
     const float distance = glm::length(offset);
-    if (distance <= kMapRadius / 3) return kCenterArea;
-    if (distance <= kMapRadius / 3 * 2) return kFirstMiddleArea + OctantOf(offset) / 2;
-    return distance <= kMapRadius ? 1 + OctantOf(offset) : 0;
+    if (distance <= radius / 3) return kCenterArea;
+    if (distance <= radius / 3 * 2) return kFirstMiddleArea + OctantOf(offset) / 2;
+    return distance <= radius ? 1 + OctantOf(offset) : 0;
 }
 
 Sector SectorOf(int areaId, float radius) {

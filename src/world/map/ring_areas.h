@@ -9,12 +9,13 @@
 namespace tarn::RingAreas {
 
 inline constexpr int kCount = 13;
+inline constexpr int kFirstMiddleArea = 9;
 inline constexpr int kCenterArea = 13;
 inline constexpr float kMapRadius = 250;
 inline constexpr Vector2 kMapCenter{250, 250};
 
 // 0 outside the map. A point on a boundary belongs to the inner ring, and to the area that begins there.
-int AreaAt(Vector2 point);
+int AreaAt(Vector2 point, float radius = kMapRadius);
 
 struct Sector {
     float innerRadius, outerRadius;

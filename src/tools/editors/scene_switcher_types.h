@@ -1,0 +1,9 @@
+#pragma once
+
+namespace tarn {
+
+class TypeRegistry;
+
+void DescribeSceneSwitcherTypes(TypeRegistry& types);
+
+}  // namespace tarn
