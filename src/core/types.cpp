@@ -1,8 +1,6 @@
 #include "core/types.h"
 
 #include "core/codec/utils.h"
-#include "core/events/enumerator_component.h"
-#include "core/events/main_thread_component.h"
 #include "core/log/logger.h"
 #include "core/registry/csv2binary_editor.h"
 #include "core/registry/network_component.h"
@@ -27,8 +25,6 @@ void DescribeRegistry(TypeRegistry& types) {
         .StaticProperty("Instance", &GameMain::Instance, kBound)
         .StaticMethod("Quit", &GameMain::Quit, kBound);
     types.Describe<CSV2BinaryEditor, Component>("CSV2BinaryEditor");
-    types.Describe<IEnumeratorComponent, Component>("IEnumeratorComponent");
-    types.Describe<MainThreadComponent, Component>("MainThreadComponent");
     types.DescribeEnum<UI_Event_Type>("UI_Event_Type", {{"OnShow", UI_Event_Type::OnShow},
                                                         {"OnHide", UI_Event_Type::OnHide},
                                                         {"OnDestroy", UI_Event_Type::OnDestroy}});

@@ -121,6 +121,21 @@ TEST_F(ScreenTest, MusicFadesFromOneClipToTheNextAndBackToItsVolume) {
     EXPECT_TRUE(!music.IsPlaying() && music.Volume() == 0.8f);
 }
 
+TEST_F(ScreenTest, WhatIsAskedForWhileTheMusicFadesOutHasTheLastWord) {
+    auto& sounds = Get<TFW::ISoundComponent>();
+    AudioSource& music = Layer("BG");
+    for (const bool stop : {false, true}) {
+        sounds.Play("bgm_harbour", BG, false);
+        sounds.Play("yisell", BG, true);
+        Run(0.3);
+        stop ? sounds.Stop(ALL) : sounds.Play("bgm_harbour", BG, true);
+        Run(1);
+        EXPECT_EQ(music.Clip()->Name(), "bgm_harbour");
+        EXPECT_EQ(music.IsPlaying(), !stop);
+        EXPECT_EQ(music.Volume(), 1);
+    }
+}
+
 TEST_F(ScreenTest, OneShotSoundsTakeTheirLayersSettingsAndCleanUpAfterThemselves) {
     auto& click = Spawn<SignClickSound>();
     click.OnClick();

@@ -63,8 +63,11 @@ void SoundComponent::PlayClip(const std::string& name, const Clip& clip, SoundLa
 
     if (soundLayer != SoundLayer::BG) {
         source.SetClip(clip);
-        source.Play();
-    } else if (clip != source.Clip()) {
+        return source.Play();
+    }
+
+    CancelMusicChange(source);
+    if (clip != source.Clip()) {
         ChangeMusic(source, clip, needAnim);
     } else if (!source.IsPlaying()) {
         source.Play();
@@ -81,6 +84,7 @@ void SoundComponent::ChangeMusic(AudioSource& source, const Clip& clip, bool nee
 
     if (seq_bgm) seq_bgm->Stop();  // which puts the volume back
     const float volume = source.Volume();
+    fadingTo_ = clip;
     seq_bgm = Tweens::Sequence(&source)
                   .Then(Fade(source, 0))
                   .ThenCall(swap)
@@ -88,9 +92,16 @@ void SoundComponent::ChangeMusic(AudioSource& source, const Clip& clip, bool nee
                   .WhenEnded([&source, volume] { source.SetVolume(volume); });
 }
 
+// A fade that has yet to put its clip on would undo whatever is asked for meanwhile.
+void SoundComponent::CancelMusicChange(const AudioSource& source) {
+    if (seq_bgm && source.Clip() != fadingTo_) seq_bgm->Stop();
+}
+
 void SoundComponent::Stop(SoundLayer soundLayer) {
     for (const auto& [layer, source] : map) {
-        if ((soundLayer | layer) == soundLayer) source->Stop();
+        if ((soundLayer | layer) != soundLayer) continue;
+        if (layer == SoundLayer::BG) CancelMusicChange(*source);
+        source->Stop();
     }
 }
 

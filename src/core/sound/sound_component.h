@@ -48,11 +48,13 @@ private:
     Ref<AudioSource> Source(SoundLayer soundLayer) const;
     void PlayClip(const std::string& name, const Clip& clip, SoundLayer soundLayer, bool needAnim);
     void ChangeMusic(AudioSource& source, const Clip& clip, bool needAnim);
+    void CancelMusicChange(const AudioSource& source);
 
     std::map<SoundLayer, Ref<AudioSource>> map;
     std::map<int, Ref<SceneObject>> multiplyDic;
     std::map<std::string, Clip> cache;  // also of clips that were not found
     Ref<Tween> seq_bgm;
+    Clip fadingTo_;
 };
 
 }  // namespace tarn::TFW

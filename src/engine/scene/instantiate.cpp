@@ -102,10 +102,15 @@ private:
 // Wakes a finished copy by moving it on stage.
 SceneObject& Present(SceneObject& copy, Ref<Transform> parent) {
     copy.SetName(copy.Name() + "(Clone)");
-    if (parent) {
-        copy.GetTransform().SetParent(parent, false);
-    } else {
-        GetWorld().ActiveScene().Adopt(copy);
+    try {
+        if (parent) {
+            copy.GetTransform().SetParent(parent, false);
+        } else {
+            GetWorld().ActiveScene().Adopt(copy);
+        }
+    } catch (...) {
+        DestroyImmediate(copy);
+        throw;
     }
     return copy;
 }

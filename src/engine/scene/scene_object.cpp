@@ -151,7 +151,9 @@ void SceneObject::Notify(void (Component::*notice)()) {
     // By index: a listener may add or remove components.
     for (size_t i = 1; i < components_.size(); ++i) {
         Component& component = *components_[i];
-        if (component.woken_ && !component.dying_) Guarded([&] { (component.*notice)(); });
+        if (!component.woken_ || component.dying_) continue;
+        Guarded([&] { (component.*notice)(); });
+        if (component.dying_) --i;  // the next one has moved into its place
     }
 }
 

@@ -95,6 +95,9 @@ void World::Clear() {
 
 SceneObject& World::CreateObject(std::string name, std::unique_ptr<Transform> transform,
                                  Ref<Transform> parent, Scene& scene) {
+    if (parent && parent->Owner().dying_) {
+        throw Error("\"{}\" is being destroyed and takes no more children", parent->Path());
+    }
     SceneObject& object = *objects_.emplace_back(new SceneObject(std::move(name), std::move(transform)));
     object.worldIndex_ = objects_.size() - 1;
     object.scene_ = backstage_;

@@ -61,6 +61,7 @@ void Tween::Finish() {
 void Tween::Drop() {
     running_ = false;
     eachStep_ = whenDone_ = whenEnded_ = {};
+    LetGo();
 }
 
 float Tween::Progress(float time) const {

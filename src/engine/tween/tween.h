@@ -42,6 +42,8 @@ protected:
 
     // Shows the state at `time` into one run. A negative time stands for "not begun".
     virtual void Show(float time) = 0;
+    // It has ended, and lets go of whatever Show needs. This may come from inside Show.
+    virtual void LetGo() = 0;
     // The eased share of one run that is over at `time`.
     float Progress(float time) const;
 

@@ -45,4 +45,8 @@ void TweenSequence::Show(float time) {
     }
 }
 
+void TweenSequence::LetGo() {
+    for (const Step& step : steps_) step.tween->Drop();
+}
+
 }  // namespace tarn

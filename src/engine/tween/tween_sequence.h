@@ -27,6 +27,7 @@ private:
 
     TweenSequence& Add(float start, Tween& tween);
     void Show(float time) override;
+    void LetGo() override;
 
     std::vector<Step> steps_;
     float shown_ = -1;

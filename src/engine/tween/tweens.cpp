@@ -15,6 +15,7 @@ public:
 
 private:
     void Show(float time) override { show_(Progress(time)); }
+    void LetGo() override { show_ = {}; }
 
     ActionOf<float> show_;
 };

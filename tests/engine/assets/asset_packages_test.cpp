@@ -1,13 +1,12 @@
 #include "engine/assets/asset_packages.h"
 
-#include "app/serve/local_server.h"
 #include "engine/assets/packages/package_index.h"
-#include "engine/assets/zip_archive.h"
 #include "engine/base/application.h"
 #include "engine/base/digest.h"
 #include "engine/base/files.h"
 #include "support/engine_test.h"
 #include "support/keyed_assets.h"
+#include "support/remote_packages.h"
 
 namespace tarn {
 namespace {
@@ -83,30 +82,9 @@ TEST_F(AssetPackagesTest, InstancesAndScenesComeAndGo) {
     EXPECT_TRUE(SceneObject::Find("/Parent"));
 }
 
-// An application that ships only its catalogue: "tips.dat" depends on "more.dat", and both are on the server.
-class RemotePackagesThreadsTest : public AssetPackagesTest {
+class RemotePackagesThreadsTest : public AssetPackagesTest, protected RemotePackages {
 protected:
-    RemotePackagesThreadsTest() {
-        Files::Save(shipped + Catalog::kFile, Publish("first"));
-        Files::Save(shipped + PackageSettings::kFile, PackageSettings{server.Url(), "../content/"}.Format());
-    }
-
-    std::string Publish(std::string_view tip) {
-        const auto pack = [&](std::string name, std::string file, std::string_view text) {
-            WriteZip(folder / ("content/" + name), {{file, ToBytes(text)}});
-            const Bytes bytes = Files::ReadBytes(folder / ("content/" + name));
-            return PackageEntry{name, Md5(bytes), std::ssize(bytes), false, {}, {file}};
-        };
-        catalog.packages = {pack("tips.dat", "Tips.txt", tip), pack("more.dat", "More.txt", "more")};
-        catalog.packages[0].dependencies = {"more.dat"};
-        Files::Save(folder / "content/catalog.json", catalog.Format());
-        Files::Save(folder / "content/catalog.hash", Md5(AsBytes(catalog.Format())));
-        return catalog.Format();
-    }
-
-    const std::string shipped = App().StreamingAssetsPath() + "/aa/";
-    LocalServer server{{.contentRoot = folder / "content"}};
-    Catalog catalog;
+    RemotePackagesThreadsTest() : RemotePackages(folder) {}
 };
 
 TEST_F(RemotePackagesThreadsTest, APackageIsFetchedOnceWithItsDependencies) {

@@ -1,4 +1,5 @@
 #include "engine/base/strings.h"
+#include "engine/scene/instantiate.h"
 #include "support/engine_test.h"
 
 namespace tarn {
@@ -20,6 +21,7 @@ struct Probe final : Component {
     void OnLateFrame() override { Note("late"); }
     void OnDisable() override { Note("disable"); }
     void OnDestroy() override { Note("destroy"); }
+    void OnRectChanged() override { Note("rect"); }
 
     std::shared_ptr<std::vector<std::string>> calls = std::make_shared<std::vector<std::string>>();
     std::string trigger;
@@ -83,6 +85,28 @@ TEST_F(LifecycleTest, AComponentThatMisbehavesInAnyCallbackHarmsNoOther) {
             EXPECT_THAT(log.Take(LogType::Exception), Each(Eq("on purpose")));
         }
     }
+}
+
+TEST_F(LifecycleTest, ANoticeReachesTheComponentAfterOneThatDestroysItself) {
+    SceneObject& object = SceneObject::CreateUi("Box");
+    Probe& culprit = object.AddComponent<Probe>();
+    culprit.trigger = "rect";
+    culprit.act = [](Probe& p) { DestroyImmediate(p); };
+    const auto calls = object.AddComponent<Probe>().calls;
+    object.GetLayoutRect().SetSize(0, 7);
+    EXPECT_EQ(Take(*calls), "wake enable rect");
+}
+
+TEST_F(LifecycleTest, AChildThatADyingParentRefusesIsNotLeftBehind) {
+    const SceneObject& original = SceneObject::Create("Original");
+    Probe& parent = Spawn<Probe>();
+    parent.trigger = "destroy";
+    parent.act = [&](Probe& p) {
+        EXPECT_THROW(SceneObject::Create("Late", p.GetTransform()), Error);
+        EXPECT_THROW(Instantiate(original, p.GetTransform()), Error);
+    };
+    DestroyImmediate(parent.Owner());
+    EXPECT_EQ(GetWorld().ObjectCount(), 1u);
 }
 
 TEST_F(LifecycleTest, ASingleLoadTakesAllButWhatIsKept) {

@@ -111,6 +111,18 @@ TEST_F(TweenTest, TheScriptTweensItsOwnValues) {
     EXPECT_TRUE(log.Has("arrived at (3.00, 4.00)"));
 }
 
+TEST_F(TweenTest, AnEndedTweenLetsGoOfItsCallbacksEvenWhileItIsHeld) {
+    const auto captured = std::make_shared<int>();
+    const auto start = [&]() -> Tween& {
+        return Tweens::Over(nullptr, 0.1f, [captured](float) {}).WhenDone([captured] {});
+    };
+    const auto alone = start().Shared<Tween>(), step = start().Shared<Tween>();
+    const auto sequence = Tweens::Sequence().Then(*step).Shared<Tween>();
+    Run(0.2);
+    EXPECT_EQ(captured.use_count(), 1);
+    EXPECT_FALSE(step->IsRunning());
+}
+
 TEST_F(TweenTest, JumpsInAnArcAndFollowsAPathAtAnEvenPace) {
     Transform& jumper = SceneObject::Create("Jumper").GetTransform();
     Transform& walker = SceneObject::Create("Walker").GetTransform();

@@ -1,5 +1,11 @@
+#include "core/assets/asset_loader_component.h"
+#include "core/registry/game_main.h"
+#include "engine/assets/asset.h"
 #include "engine/base/time.h"
+#include "engine/reflect/type_registry.h"
+#include "script_host/script_init.h"
 #include "support/engine_test.h"
+#include "support/framework.h"
 #include "support/game_script.h"
 #include "support/test_script.h"
 
@@ -117,6 +123,28 @@ TEST_F(ContractTest, ATimerTaskStopsWhenRemovedWithAnEqualDelegate) {
     ASSERT_TRUE(StepUntil([&] { return log.Has("Logger -> tick, 3, red,null"); }));
     Run(2);
     EXPECT_FALSE(log.Has("tick, 4"));
+}
+
+TEST_F(ContractTest, TheLoadChainAlsoEndsWhenTheLoaderCallsBackAtOnce) {
+    struct EagerLoader final : AssetLoaderComponent {
+        void LoadAssetAsync(const std::string&, Loaded action, bool) override {
+            action(std::make_shared<TextAsset>(EncipheredEntryType("")));
+        }
+    };
+    StartRegistry().RegisterComponent<ILoadAsssetComponent>(std::make_shared<EagerLoader>());
+    ScriptInit init;
+    int completions = 0;
+    init.Init(std::make_shared<ScriptDomain>(), [&] { ++completions; });
+    Run(0.3);
+    EXPECT_EQ(completions, 0);
+    Run(0.2);
+    EXPECT_EQ(completions, 1);
+}
+
+TEST_F(ContractTest, ProxiesOfAnotherBuildAreRefused) {
+    const_cast<MethodInfo*>(Types().Get("GameMain").FindMethod("Quit", 0))->flags &= ~kBound;
+    EXPECT_THAT([] { ScriptDomain().RegisterBindings(); },
+                ThrowsMessage<Error>(HasSubstr("GameMain.Quit differs")));
 }
 
 struct BadScript {
