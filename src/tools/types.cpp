@@ -5,12 +5,16 @@
 #include "tools/demos/world_map_demo.h"
 #include "tools/editors/point_editor/types.h"
 #include "tools/editors/scene_switcher_types.h"
+#include "tools/diagnostics/types.h"
+#include "tools/editors/translation/types.h"
 
 namespace tarn {
 
 void DescribeToolTypes(TypeRegistry& types) {
     DescribePointEditorTypes(types);
     DescribeSceneSwitcherTypes(types);
+    DescribeDiagnosticsTypes(types);
+    DescribeTranslationToolTypes(types);
     DescribeReuseGridDemoTypes(types);
     DescribeCallOverheadTest(types);
     DescribeWorldMapDemo(types);

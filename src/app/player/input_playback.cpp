@@ -2,6 +2,7 @@
 
 #include "engine/base/application.h"
 #include "engine/base/time.h"
+#include "engine/debug_gui/debug_gui.h"
 #include "engine/input/input.h"
 #include "engine/input/made_up_input.h"
 #include "engine/render/camera.h"
@@ -61,8 +62,9 @@ bool InputPlayback::Try(const InputStep& step) {
 // A panel that is still sliding in would be gone from under the pointer by the time of the release.
 bool InputPlayback::TryClick(const std::string& path, MouseButton button) {
     const Ref<SceneObject> target = SceneObject::Find(path);
-    if (!target) return false;
-    const Vector2 center = CenterOf(*target);
+    const std::optional<Vector2> found = target ? CenterOf(*target) : DebugGui::FindButton(path);
+    if (!found) return false;
+    const Vector2 center = *found;
     const std::optional<Vector2> before = std::exchange(lastCenter_, center);
     if (!before) gameStart_ = Time::UnscaledNow();
     if (before != center && Time::UnscaledNow() - gameStart_ < kSettleSeconds) return false;

@@ -4,40 +4,17 @@
 
 #include <unistd.h>
 
-#include "engine/base/color.h"
+#include "engine/base/color_tags.h"
 #include "engine/base/math.h"
 
 namespace tarn {
 namespace {
 
-constexpr std::string_view kOpen = "<color=", kClose = "</color>", kPlain = "\x1b[0m";
-
-std::string Escape(Color color) {
+std::string Escape(std::optional<Color> color) {
     // White means "no colour" to the logger, and would vanish on a light terminal.
-    if (color == Colors::kWhite) return std::string(kPlain);
-    return fmt::format("\x1b[38;2;{};{};{}m", RoundToInt(color.r * 255), RoundToInt(color.g * 255),
-                       RoundToInt(color.b * 255));
-}
-
-std::string RenderTags(std::string_view text, bool colored) {
-    constexpr size_t kLongestTag = 20;
-    std::string line;
-    while (!text.empty()) {
-        const size_t end = text.starts_with(kOpen) ? text.substr(0, kLongestTag).find('>') : text.npos;
-        const auto color =
-            end == text.npos ? std::nullopt : Color::Parse(text.substr(kOpen.size(), end - kOpen.size()));
-        if (color) {
-            if (colored) line += Escape(*color);
-            text.remove_prefix(end + 1);
-        } else if (text.starts_with(kClose)) {
-            if (colored) line += kPlain;
-            text.remove_prefix(kClose.size());
-        } else {
-            line += text.front();
-            text.remove_prefix(1);
-        }
-    }
-    return line;
+    if (!color || color == Colors::kWhite) return "\x1b[0m";
+    return fmt::format("\x1b[38;2;{};{};{}m", RoundToInt(color->r * 255), RoundToInt(color->g * 255),
+                       RoundToInt(color->b * 255));
 }
 
 }  // namespace
@@ -48,7 +25,8 @@ void LogPrinter::Print(const LogEntry& entry) {
     static constexpr const char* kLabels[] = {"[error] ", "[assert] ", "[warning] ", "", "[exception] "};
     if (entry.type == LogType::Exception) sawException_ = true;
 
-    std::string line = kLabels[static_cast<int>(entry.type)] + RenderTags(entry.message, isTerminal_) + "\n";
+    const std::string text = isTerminal_ ? ReplaceColorTags(entry.message, Escape) : WithoutColorTags(entry.message);
+    std::string line = kLabels[static_cast<int>(entry.type)] + text + "\n";
     if (!entry.stackTrace.empty()) line += entry.stackTrace + "\n";
     std::fwrite(line.data(), 1, line.size(), stderr);
 }

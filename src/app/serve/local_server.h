@@ -25,6 +25,7 @@ struct ServerOptions {
 //   POST /check                         version check: message 511 in, 512 out
 //   POST /bridge/actionPointOption.do   bridge: a row's server address is Url("/bridge/account.do")
 //   POST /bridge/client/error/push
+//   POST /robot/send                    group-chat robot
 //   POST /game/frames, /game/form       game: see game_side.h
 //   TCP, and secure WebSocket at /ws    game: a stream of frames
 //

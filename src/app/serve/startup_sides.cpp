@@ -37,6 +37,7 @@ std::string DescribeBridgePost(const HttpRequest& request) {
     if (request.path.ends_with("/actionPointOption.do"))
         return "action point " + request.FormField("optionType");
     if (request.path.ends_with("/client/error/push")) return "error report " + request.body.substr(0, 200);
+    if (request.path == "/robot/send") return "robot message " + request.body.substr(0, 200);
     return {};
 }
 

@@ -3,6 +3,7 @@
 #include "core/types.h"
 #include "engine/animation/types.h"
 #include "engine/assets/types.h"
+#include "engine/debug_gui/types.h"
 #include "engine/host/types.h"
 #include "engine/input/types.h"
 #include "engine/media/types.h"
@@ -31,6 +32,7 @@ void DescribeAllTypes(TypeRegistry& types) {
     DescribeInputTypes(types);
     DescribeRenderTypes(types);
     DescribeUiToolkitTypes(types);
+    DescribeDebugGuiTypes(types);
     DescribeMediaTypes(types);
     DescribePhysicsTypes(types);
     DescribeAnimationTypes(types);

@@ -1,6 +1,7 @@
 #include "app/wiring/gesture_probes.h"
 
 #include "engine/base/services.h"
+#include "engine/debug_gui/debug_gui.h"
 #include "engine/input/gestures.h"
 #include "engine/physics/ray_cast.h"
 #include "engine/render/camera.h"
@@ -11,7 +12,7 @@ namespace tarn {
 namespace {
 
 class CanvasProbe final : public UiProbe {
-    bool IsOverUi(Vector2 screenPosition) override { return !RaycastUi(screenPosition).empty(); }
+    bool IsOverUi(Vector2 screenPosition) override { return DebugGui::Covers(screenPosition) || !RaycastUi(screenPosition).empty(); }
 };
 
 class ColliderProbe final : public WorldProbe {

@@ -1,5 +1,6 @@
 #include "app/wiring/wiring.h"
 
+#include "app/wiring/diagnostics_wiring.h"
 #include "app/wiring/gesture_probes.h"
 #include "app/wiring/platform_wiring.h"
 #include "app/wiring/script_wiring.h"
@@ -14,6 +15,7 @@ void WireFolders() {
     WireScriptHost();
     WirePlatform();
     WireStartup();
+    WireDiagnostics();
     Provide<NetworkSupplier>(std::make_shared<NetworkMembers>());
 }
 

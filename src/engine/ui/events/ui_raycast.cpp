@@ -47,6 +47,8 @@ void CastLayer(const CanvasLayer& layer, Vector2 position, Ref<Camera> camera, s
 }  // namespace
 
 std::vector<UiHit> RaycastUi(Vector2 screenPosition) {
+    if (auto* cover = Provided<UiCover>(); cover && cover->Covers(screenPosition)) return {};
+
     const CanvasTree& tree = Service<CanvasTree>();
     std::vector<RankedHit> ranked;
     for (Canvas* root : tree.Roots()) {

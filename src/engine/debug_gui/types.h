@@ -1,0 +1,9 @@
+#pragma once
+
+namespace tarn {
+
+class TypeRegistry;
+
+void DescribeDebugGuiTypes(TypeRegistry& types);
+
+}  // namespace tarn

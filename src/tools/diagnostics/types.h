@@ -1,0 +1,9 @@
+#pragma once
+
+namespace tarn {
+
+class TypeRegistry;
+
+void DescribeDiagnosticsTypes(TypeRegistry& types);
+
+}  // namespace tarn
