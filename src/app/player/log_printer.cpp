@@ -25,7 +25,8 @@ void LogPrinter::Print(const LogEntry& entry) {
     static constexpr const char* kLabels[] = {"[error] ", "[assert] ", "[warning] ", "", "[exception] "};
     if (entry.type == LogType::Exception) sawException_ = true;
 
-    const std::string text = isTerminal_ ? ReplaceColorTags(entry.message, Escape) : WithoutColorTags(entry.message);
+    const std::string text =
+        isTerminal_ ? ReplaceColorTags(entry.message, Escape) : WithoutColorTags(entry.message);
     std::string line = kLabels[static_cast<int>(entry.type)] + text + "\n";
     if (!entry.stackTrace.empty()) line += entry.stackTrace + "\n";
     std::fwrite(line.data(), 1, line.size(), stderr);

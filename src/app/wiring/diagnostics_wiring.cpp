@@ -16,7 +16,8 @@ class Diagnostics final : public LaunchTools {
     void AddErrorReporter(SceneObject& host) override { host.AddComponent<BugReporter>(); }
 
     void StartErrorReports(const std::string& robotNeed, const std::string& serverUrl) override {
-        if (const Ref<BugReporter> reporter = BugReporter::Instance()) reporter->StartReport_Server(robotNeed, serverUrl);
+        if (const Ref<BugReporter> reporter = BugReporter::Instance())
+            reporter->StartReport_Server(robotNeed, serverUrl);
     }
 };
 

@@ -12,7 +12,9 @@ namespace tarn {
 namespace {
 
 class CanvasProbe final : public UiProbe {
-    bool IsOverUi(Vector2 screenPosition) override { return DebugGui::Covers(screenPosition) || !RaycastUi(screenPosition).empty(); }
+    bool IsOverUi(Vector2 screenPosition) override {
+        return DebugGui::Covers(screenPosition) || !RaycastUi(screenPosition).empty();
+    }
 };
 
 class ColliderProbe final : public WorldProbe {

@@ -34,7 +34,8 @@ Node Child(Node parent, std::string_view name) {
 }
 
 std::string Attribute(Node node, std::string_view name) {
-    return node.find_attribute([&](pugi::xml_attribute each) { return LocalName(each.name()) == name; }).value();
+    return node.find_attribute([&](pugi::xml_attribute each) { return LocalName(each.name()) == name; })
+        .value();
 }
 
 // What XML cannot hold is written "_x000D_".
@@ -89,7 +90,8 @@ public:
         for (const auto& [id, link] : links) {
             if (!link.type.ends_with("/sharedStrings")) continue;
             const pugi::xml_document strings = Load(link.part);
-            for (const Node item : Children(strings.document_element(), "si")) shared_.push_back(StringOf(item));
+            for (const Node item : Children(strings.document_element(), "si"))
+                shared_.push_back(StringOf(item));
         }
 
         std::vector<Sheet> sheets;
@@ -121,8 +123,8 @@ private:
         Spend(zip_.Entry(*index).size);
         const Bytes content = zip_.Read(*index);
         pugi::xml_document document;
-        const auto parsed =
-            document.load_buffer(content.data(), content.size(), pugi::parse_default | pugi::parse_ws_pcdata_single);
+        const auto parsed = document.load_buffer(content.data(), content.size(),
+                                                 pugi::parse_default | pugi::parse_ws_pcdata_single);
         if (!parsed) throw Error("{}: {} at byte {}", part, parsed.description(), parsed.offset);
         return document;
     }
@@ -133,7 +135,8 @@ private:
         const pugi::xml_document list = Load(folder / "_rels" / (part.filename().string() + ".rels"));
         std::map<std::string, Link> links;
         for (const Node link : Children(list.document_element(), "Relationship")) {
-            const std::string target = (folder / Attribute(link, "Target")).lexically_normal().relative_path();
+            const std::string target =
+                (folder / Attribute(link, "Target")).lexically_normal().relative_path();
             Spend(target.size());
             links[Attribute(link, "Id")] = {Attribute(link, "Type"), target};
         }
@@ -146,7 +149,8 @@ private:
         for (const Node row : Children(data, "row")) {
             const std::string number = Attribute(row, "r");
             line = number.empty() ? line + 1 : ParseInt(number).value_or(0);
-            if (line < 1 || line > kMaxRows) throw Error("The sheet \"{}\" has a row \"{}\"", sheet.name, number);
+            if (line < 1 || line > kMaxRows)
+                throw Error("The sheet \"{}\" has a row \"{}\"", sheet.name, number);
 
             int column = -1;
             for (const Node cell : Children(row, "c")) {

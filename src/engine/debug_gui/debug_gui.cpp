@@ -18,7 +18,8 @@ Color Lightened(Color color, float amount) {
 // Colours that hold until the end of the scope.
 class Palette {
 public:
-    Palette(std::initializer_list<std::pair<ImGuiCol, Color>> colors) : count_(static_cast<int>(colors.size())) {
+    Palette(std::initializer_list<std::pair<ImGuiCol, Color>> colors)
+        : count_(static_cast<int>(colors.size())) {
         for (const auto& [slot, color] : colors) ImGui::PushStyleColor(slot, ToImGui(color));
     }
     Palette(const Palette&) = delete;
@@ -94,7 +95,8 @@ std::optional<size_t> ButtonRow(std::span<const RowButton> buttons, const DebugS
     std::vector<Vector2> sizes;
     float spare = width + gap;
     for (const RowButton& button : buttons) {
-        const Vector2 wanted = lettering.LayOut(button.label, skin.button.fontSize).size + 2.0f * kButtonPadding;
+        const Vector2 wanted =
+            lettering.LayOut(button.label, skin.button.fontSize).size + 2.0f * kButtonPadding;
         spare -= sizes.emplace_back(glm::min(glm::ceil(wanted), button.maxSize)).x + gap;
     }
 

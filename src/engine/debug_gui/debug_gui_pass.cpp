@@ -46,12 +46,15 @@ void DebugGuiComponent::OnEnable() {
 }
 
 void DebugGuiComponent::OnDisable() {
-    std::erase_if(Service<DebugGuiPass>().components, [this](const auto& each) { return !each || &*each == this; });
+    std::erase_if(Service<DebugGuiPass>().components,
+                  [this](const auto& each) { return !each || &*each == this; });
 }
 
 bool DebugGui::Covers(Vector2 screenPosition) {
     const DebugGuiPass* pass = FindService<DebugGuiPass>();
-    return pass && std::ranges::any_of(pass->covered, [&](const Rect& rect) { return rect.Contains(Flipped(screenPosition)); });
+    return pass && std::ranges::any_of(pass->covered, [&](const Rect& rect) {
+               return rect.Contains(Flipped(screenPosition));
+           });
 }
 
 std::optional<Vector2> DebugGui::FindButton(std::string_view label) {
@@ -133,7 +136,8 @@ void DebugGuiPass::KeepTriangles() {
                               .indexCount = static_cast<int>(command.ElemCount),
                               .clip = Rect::FromCorners(Flipped({clip.x, clip.w}), Flipped({clip.z, clip.y})),
                               .sortingOrder = std::numeric_limits<int>::max()});
-            for (const ImDrawIdx index : std::span(list->IdxBuffer.Data + command.IdxOffset, command.ElemCount)) {
+            for (const ImDrawIdx index :
+                 std::span(list->IdxBuffer.Data + command.IdxOffset, command.ElemCount)) {
                 data.indices.push_back(firstVertex + static_cast<int>(command.VtxOffset) + index);
             }
         }

@@ -25,7 +25,8 @@ DebugText::Block Arrange(std::string_view text, int fontSize, float wrapWidth) {
     for (size_t i = 0; i < source.text.size(); ++i) {
         if (source.text[i] <= U' ') continue;
         const TextCharacter& placed = generator.Characters()[i];
-        block.letters.push_back({source.text[i], {placed.cursor.x, -generator.Lines()[placed.line].baseline}});
+        block.letters.push_back(
+            {source.text[i], {placed.cursor.x, -generator.Lines()[placed.line].baseline}});
         block.size.x = std::max(block.size.x, placed.cursor.x + placed.width);
     }
     return block;

@@ -4,7 +4,7 @@
 #include "engine/base/color_tags.h"
 #include "engine/base/date_time.h"
 #include "engine/base/files.h"
-#include "script_host/script_garbage.h"
+#include "tools/free_memory.h"
 
 namespace tarn {
 namespace {
@@ -65,12 +65,13 @@ void BugLog::DrawButtons() {
     };
     add("清空", kNarrow, [this] { Clear(); });
     add("关闭", kNarrow, [this] { m_IsVisible = false; });
-    add(fmt::format("自动打开：{}", isAutoOpen ? "True" : "False"), kWide, [this] { isAutoOpen = !isAutoOpen; });
+    add(fmt::format("自动打开：{}", isAutoOpen ? "True" : "False"), kWide,
+        [this] { isAutoOpen = !isAutoOpen; });
     add("日志", kNarrow, [this] { Filter(m_logLog); });
     add("警告", kNarrow, [this] { Filter(m_logWarning); });
     add("错误", kNarrow, [this] { Filter(m_logError); });
     add("导出日志", kNarrow, [this] { Export(); });
-    add("释放_GC", kWide, &CollectScriptGarbage);
+    add("释放_GC", kWide, &FreeUnusedMemory);
     add("释放_AB", kWide, &BuiltinResources::ReleaseUnused);
     if (const std::optional<size_t> clicked = DebugGui::ButtonRow(buttons, *skin)) Guarded(actions[*clicked]);
 }
@@ -78,7 +79,8 @@ void BugLog::DrawButtons() {
 // The colour tells the type here, so the logger's own colours are left out.
 void BugLog::DrawEntries() const {
     for (const LogInfo& info : Shown()) {
-        DebugGui::Paragraph(WithoutColorTags(WithoutLastLineBreaks(info.desc)), skin->textArea.fontSize, ColorOf(info.type));
+        DebugGui::Paragraph(WithoutColorTags(WithoutLastLineBreaks(info.desc)), skin->textArea.fontSize,
+                            ColorOf(info.type));
     }
 }
 
@@ -89,8 +91,9 @@ void BugLog::Clear() {
 void BugLog::Export() const {
     std::string text = "\xEF\xBB\xBF";
     for (const LogInfo& info : m_logEntries) text += info.desc;
-    Files::Save(fmt::format("{}/Log_{}.txt", App().persistentDataPath, DateTime::Now().Format("yyyyMMddHHmm")),
-                WithoutLastLineBreaks(text));
+    Files::Save(
+        fmt::format("{}/Log_{}.txt", App().persistentDataPath, DateTime::Now().Format("yyyyMMddHHmm")),
+        WithoutLastLineBreaks(text));
 }
 
 }  // namespace tarn

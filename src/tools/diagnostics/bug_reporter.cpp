@@ -28,10 +28,10 @@ std::string AsciiEscaped(std::string_view text) {
 }
 
 std::string ClientErrorReport(const LogEntry& entry) {
-    const std::string text =
-        fmt::format("【提示】\n={0}=\n【设备】{1}\n{2}\n{3}\n【其他】{4}",
-                    entry.type == LogType::Error ? "Error" : "Exception", WXTool::Prefs_Get_String("DeviceInfo", "空"),
-                    entry.message, entry.stackTrace, WXTool::Prefs_Get_String("OtherInfo_Hot", "空"));
+    const std::string text = fmt::format("【提示】\n={0}=\n【设备】{1}\n{2}\n{3}\n【其他】{4}",
+                                         entry.type == LogType::Error ? "Error" : "Exception",
+                                         WXTool::Prefs_Get_String("DeviceInfo", "空"), entry.message,
+                                         entry.stackTrace, WXTool::Prefs_Get_String("OtherInfo_Hot", "空"));
     return "{\"content\":\"" + AsciiEscaped(text) + "\"}";
 }
 
@@ -60,7 +60,8 @@ void BugReporter::StartReport(const std::string& isNeed, const std::string& url,
 
 void BugReporter::StartLogMsg(const std::string& url) {
     const Platform platform = App().platform;
-    if (platform != Platform::Android && platform != Platform::IPhone && platform != Platform::Windows) return;
+    if (platform != Platform::Android && platform != Platform::IPhone && platform != Platform::Windows)
+        return;
     hooks_.emplace_back([this](const LogEntry& entry) { return IsFailure(entry.type) && isNeedReport; },
                         [url](const LogEntry& entry) { Send(url, entry); });
 }

@@ -34,10 +34,12 @@ Json AsNumber(const std::string& phoneNumber) {
 }
 
 void PostActionCard(const std::string& title, const std::string& imageUrl, const std::string& texttitle,
-                    const std::string& text, const std::string& btnOrientation, const Json::Members& buttons) {
-    Json::Members card = {{"title", Settings().keyWord + title},
-                          {"text", fmt::format("![screenshot]({}) \r\n ### {} \r\n {}", imageUrl, texttitle, text)},
-                          {"btnOrientation", btnOrientation}};
+                    const std::string& text, const std::string& btnOrientation,
+                    const Json::Members& buttons) {
+    Json::Members card = {
+        {"title", Settings().keyWord + title},
+        {"text", fmt::format("![screenshot]({}) \r\n ### {} \r\n {}", imageUrl, texttitle, text)},
+        {"btnOrientation", btnOrientation}};
     card.insert(card.end(), buttons.begin(), buttons.end());
     Post(Json::Of({{"actionCard", card}, {"msgtype", "actionCard"}}).Dump());
 }
@@ -50,9 +52,11 @@ RobotSettings& Settings() {
 
 std::optional<std::string> Post(const std::optional<std::string>& data) {
     if (Settings().WebHookUrl.empty()) throw Error("WebHookUrl is not set");
-    const auto request = WebRequest::Post(Settings().WebHookUrl, AsBytes(data.value_or("")), "application/json");
+    const auto request =
+        WebRequest::Post(Settings().WebHookUrl, AsBytes(data.value_or("")), "application/json");
     request->SendAndWait();
-    if (!request->Succeeded()) throw Error("The robot request failed: {}", WithoutToken(request->ErrorText()));
+    if (!request->Succeeded())
+        throw Error("The robot request failed: {}", WithoutToken(request->ErrorText()));
     return request->Body().empty() ? std::nullopt : std::optional(request->Text());
 }
 
@@ -66,8 +70,10 @@ void SendText(const std::string& content, const std::vector<std::string>& phoneN
 
 void SendLink(const std::string& title, const std::string& text, const std::string& imageUrl,
               const std::string& contentUrl) {
-    const Json link = Json::Of(
-        {{"title", Settings().keyWord + title}, {"text", text}, {"picUrl", imageUrl}, {"messageUrl", contentUrl}});
+    const Json link = Json::Of({{"title", Settings().keyWord + title},
+                                {"text", text},
+                                {"picUrl", imageUrl},
+                                {"messageUrl", contentUrl}});
     PostAndLog(Json::Of({{"msgtype", "link"}, {"link", link}}));
 }
 
@@ -84,7 +90,8 @@ void SendMarkdown(const std::string& title, const std::string& text, const std::
 void SendActionCard(const std::string& title, const std::string& imageUrl, const std::string& texttitle,
                     const std::string& text, const std::string& btnTitle, const std::string& buttonUrl,
                     const std::string& btnOrientation) {
-    PostActionCard(title, imageUrl, texttitle, text, btnOrientation, {{"singleTitle", btnTitle}, {"singleURL", buttonUrl}});
+    PostActionCard(title, imageUrl, texttitle, text, btnOrientation,
+                   {{"singleTitle", btnTitle}, {"singleURL", buttonUrl}});
 }
 
 void SendActionCard(const std::string& title, const std::string& imageUrl, const std::string& texttitle,
@@ -99,7 +106,8 @@ void SendActionCard(const std::string& title, const std::string& imageUrl, const
 void SendFeedCard(const std::string& title1, const std::string& messageUrl1, const std::string& imageUrl1,
                   const std::string& title2, const std::string& messageUrl2, const std::string& imageUrl2) {
     const Json::Array links = {
-        Json::Of({{"title", Settings().keyWord + title1}, {"messageURL", messageUrl1}, {"picURL", imageUrl1}}),
+        Json::Of(
+            {{"title", Settings().keyWord + title1}, {"messageURL", messageUrl1}, {"picURL", imageUrl1}}),
         Json::Of({{"title", title2}, {"messageURL", messageUrl2}, {"picURL", imageUrl2}})};
     Post(Json::Of({{"feedCard", Json::Of({{"links", links}})}, {"msgtype", "feedCard"}}).Dump());
 }

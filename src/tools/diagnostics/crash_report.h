@@ -9,7 +9,7 @@
 namespace tarn::CrashReport {
 
 struct RobotSettings {
-    std::string WebHookUrl;  // ".../robot/send?access_token=...": a secret, so never to be logged
+    std::string WebHookUrl;            // ".../robot/send?access_token=...": a secret, so never to be logged
     std::string keyWord = "【提示】";  // goes before the first title or text of every message
     std::string authorUrl = "https://example.com/velmar";  // linked below every markdown message
 };

@@ -6,7 +6,7 @@
 #include "engine/base/worker_pool.h"
 #include "engine/input/input.h"
 #include "engine/scene/scene_object.h"
-#include "script_host/cipher/development_loader.h"
+#include "script_host/cipher/shipped_files.h"
 #include "startup/launch/config_info.h"
 #include "tools/diagnostics/bug_reporter.h"
 #include "tools/diagnostics/crash_report.h"
@@ -19,7 +19,8 @@ void LogKeys::OnFrame() {
     if (Input::WasPressed(Key::W)) Log::Warning("风暴将至 A storm is near");
     if (Input::WasPressed(Key::A)) Log::Write(LogType::Assert, "航线有误 The course is wrong");
     if (Input::WasPressed(Key::E)) Log::Write(LogType::Error, "船体进水 The hull leaks", "  at Ship.Sail()");
-    if (Input::WasPressed(Key::T)) Service<WorkerPool>().Run([] { Log::Error("An error on another thread"); });
+    if (Input::WasPressed(Key::T))
+        Service<WorkerPool>().Run([] { Log::Error("An error on another thread"); });
     if (Input::WasPressed(Key::F)) {
         Service<WorkerPool>().Run([count = floodLines] {
             for (int i = 0; i < count; ++i) Log::Error("Flood {}", i);
@@ -47,8 +48,10 @@ void ReportKeys::OnFrame() {
     if (pressed(1)) CrashReport::SendText("The \"Tern\" has sailed", crew, false);
     if (pressed(2)) CrashReport::SendLink("Fleet", "Today's roster", picture, page);
     if (pressed(3)) CrashReport::SendMarkdown("Fleet", "**Three** ships", picture, crew, true);
-    if (pressed(4)) CrashReport::SendActionCard("Fleet", picture, "Storm", "Make for port", "Open", page, "0");
-    if (pressed(5)) CrashReport::SendActionCard("Fleet", picture, "Storm", "Sail?", "Yes", "No", page, page, "1");
+    if (pressed(4))
+        CrashReport::SendActionCard("Fleet", picture, "Storm", "Make for port", "Open", page, "0");
+    if (pressed(5))
+        CrashReport::SendActionCard("Fleet", picture, "Storm", "Sail?", "Yes", "No", page, page, "1");
     if (pressed(6)) CrashReport::SendFeedCard("Fleet", page, picture, "Harbour", page, picture);
 }
 

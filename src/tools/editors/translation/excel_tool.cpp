@@ -48,14 +48,16 @@ void ExcelTool::GetData() {
 // Its columns are Chinese, English and, unless that is English, the language itself.
 void ExcelTool::ReadLanguageWorkbook(ELanguage language) {
     auto& translations = dic_all[language];
-    const std::vector<Sheet> sheets = ReadWorkbook(fmt::format("{}/Excel/{}.xlsx", App().dataPath, NameOf(language)));
+    const std::vector<Sheet> sheets =
+        ReadWorkbook(fmt::format("{}/Excel/{}.xlsx", App().dataPath, NameOf(language)));
     Log::Info("{}={}=================", NameOf(language), sheets.size());
 
     const int column = language == ENU ? 1 : 2;
     for (const Sheet& sheet : sheets) {
         if (Contains(sheet.name, "图片文本")) continue;
         if (sheet.columnCount > 3) {
-            Log::Error("列数异常={} 名字={}={}={}", NameOf(language), sheet.name, sheet.RowCount(), sheet.columnCount);
+            Log::Error("列数异常={} 名字={}={}={}", NameOf(language), sheet.name, sheet.RowCount(),
+                       sheet.columnCount);
         }
         if (language == CHT || sheet.columnCount <= column) continue;
         for (const auto& [row, cells] : sheet.rows) {
@@ -72,7 +74,8 @@ void ExcelTool::ReadTotalWorkbook() {
     for (const auto& [row, cells] : sheet.rows) {
         if (row < 1 || sheet.Cell(row, 1).empty()) continue;
         if (sheet.columnCount <= kCheckedCount) {
-            throw Error("{}, line {}: expected {} columns but found {}", path, row + 1, kCheckedCount + 1, sheet.columnCount);
+            throw Error("{}, line {}: expected {} columns but found {}", path, row + 1, kCheckedCount + 1,
+                        sheet.columnCount);
         }
         for (int i = 0; i < kCheckedCount; ++i) {
             dic_all[kChecked[i]].try_emplace(sheet.Cell(row, 0), sheet.Cell(row, 1 + i));

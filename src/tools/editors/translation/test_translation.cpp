@@ -14,7 +14,8 @@ using ParseUtility::kLanguageCount;
 
 constexpr size_t kChinese = 1, kEnglish = 3;
 
-std::unordered_map<std::string, TextTableRow> ReadByChinese(const Test_Translation::Tables& tables, std::string_view field) {
+std::unordered_map<std::string, TextTableRow> ReadByChinese(const Test_Translation::Tables& tables,
+                                                            std::string_view field) {
     std::unordered_map<std::string, TextTableRow> rows;
     for (const auto& table : tables) {
         const TextAsset& asset = Required(table, field);
@@ -70,7 +71,9 @@ void Test_Translation::ReadLocal(const TextAsset& asset) {
             Log::Error("key={}/{}", row.columns[0], asset.Name());
         }
         std::vector<TextTableRow>& entry = table.entries[place->second];
-        const auto isSameText = [&](const TextTableRow& other) { return other.columns[kChinese] == row.columns[kChinese]; };
+        const auto isSameText = [&](const TextTableRow& other) {
+            return other.columns[kChinese] == row.columns[kChinese];
+        };
         if (std::ranges::none_of(entry, isSameText)) entry.push_back(row);
     }
 }

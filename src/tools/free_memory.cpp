@@ -1,0 +1,17 @@
+#include "tools/free_memory.h"
+
+#include <malloc.h>
+
+#include "core/registry/game_main.h"
+#include "script_host/interpreter/script_domain.h"
+#include "script_host/script_main.h"
+
+namespace tarn {
+
+void FreeUnusedMemory() {
+    const ScriptMain* host = FindTFWComponent<ScriptMain>();
+    if (host && host->hitfixType) host->GetAppDomain().CollectGarbage();
+    malloc_trim(0);
+}
+
+}  // namespace tarn
