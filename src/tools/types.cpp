@@ -3,9 +3,9 @@
 #include "tools/demos/reuse_grid_demo_types.h"
 #include "tools/demos/to_main.h"
 #include "tools/demos/world_map_demo.h"
+#include "tools/diagnostics/types.h"
 #include "tools/editors/point_editor/types.h"
 #include "tools/editors/scene_switcher_types.h"
-#include "tools/diagnostics/types.h"
 #include "tools/editors/translation/types.h"
 
 namespace tarn {
