@@ -31,13 +31,13 @@ namespace HotFix_Project
 
             string app = Tarn.SDK.SDKInterface.Instance.GetAPPVersion();
             screen.Child("Versions").GetComponent<Text>().text =
-                $"application {app}   ·   resources {MyTool.VersionInfo_Res()}   ·   script {Edition}";
+                string.Format(Texts.Get(Texts.Versions), app, MyTool.VersionInfo_Res(), Edition);
             greeting = screen.Child("Office/Greeting").GetComponent<Text>();
             status = screen.Child("Office/Status").GetComponent<Text>();
             screen.Child("Office/Hail").GetComponent<Button>().onClick.AddListener(Hail);
 
             screen.Child("Leave").GetComponent<Button>().onClick.AddListener(account.Leave);
-            account.SignedIn = () => screen.Child("Account").GetComponent<Text>().text = "Signed in";
+            account.SignedIn = () => screen.Child("Account").GetComponent<Text>().text = Texts.Get(Texts.SignedIn);
             account.SignIn();
 
             server.Greeted = OnGreeted;
@@ -55,13 +55,13 @@ namespace HotFix_Project
         {
             connected = true;
             greeting.text = text;
-            status.text = $"Reply {++replies} from the game server at {GameConfig.TcpUrl}";
+            status.text = string.Format(Texts.Get(Texts.Reply), ++replies, GameConfig.TcpUrl);
         }
 
         void OnLost()
         {
             connected = false;
-            if (status != null) status.text = "The game server does not answer.";
+            if (status != null) status.text = Texts.Get(Texts.NoAnswer);
         }
 
         public override void OnEvent(int id, object argument) => server.OnEvent(id);

@@ -38,8 +38,7 @@ std::string DecodeText(ByteView content) {
     if (encoding == TextEncoding::Utf16LittleEndian || encoding == TextEncoding::Utf16BigEndian) {
         return FromUtf16(content.subspan(2), encoding == TextEncoding::Utf16BigEndian);
     }
-    const std::string_view text = AsText(content);
-    return std::string(text.starts_with("\xEF\xBB\xBF") ? text.substr(3) : text);
+    return std::string(WithoutByteOrderMark(AsText(content)));
 }
 
 }  // namespace tarn

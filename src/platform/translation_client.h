@@ -14,7 +14,7 @@ namespace tarn {
 class API_Trans_YunShang {
 public:
     static constexpr std::string_view endpointUri = "/api/v3/translate";
-    static constexpr std::string_view ISO8601DateFormatNoMS = "yyyy-MM-ddTHH:mm:ssZ";
+    static constexpr std::string_view ISO8601DateFormatNoMS = R"(yyyy-MM-dd\THH:mm:ss\Z)";
     static constexpr std::string_view ValidUrlCharacters =
         "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789-_.~";
     static constexpr std::string_view ValidUrlCharactersRFC1738 =

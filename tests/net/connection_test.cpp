@@ -2,6 +2,7 @@
 
 #include "core/registry/network_component.h"
 #include "engine/base/application.h"
+#include "net/link/link.h"
 #include "network_test.h"
 #include "support/noise.h"
 #include "support/trusted_server.h"
@@ -110,6 +111,23 @@ TEST_P(ConnectionThreads, ARefusedAttemptAndASendWithoutConnectionAreReported) {
     Send(Frame(1, ""));
     EXPECT_THAT(Heard(1), ElementsAre("event 6"));
     EXPECT_TRUE(log.Has("Send msg 连接断开"));
+}
+
+TEST_P(ConnectionThreads, AnExceptionOnItsThreadEndsOnlyTheLink) {
+    struct OutOfMemory final : LinkListener {
+        void OnOpen() override { throw std::bad_alloc(); }
+        void OnData(Bytes) override {}
+        void OnWritten() override {}
+        void OnUnknownHost(const std::string&) override {}
+        void OnRefused(const std::string&) override {}
+        void OnClosedByPeer() override {}
+        void OnBroken(const std::string&) override {}
+        void OnFault(const std::string&) override { ++faults; }
+        std::atomic<int> faults = 0;
+    } listener;
+    const auto link = (IsWeb() ? OpenWebSocketLink : OpenTcpLink)("127.0.0.1", server.Port(), listener);
+    EXPECT_TRUE(StepUntil([&] { return listener.faults == 1; }));
+    EXPECT_FALSE(link->IsOpen());
 }
 
 TEST_P(ConnectionThreads, AnUnknownHostRaisesNothing) {

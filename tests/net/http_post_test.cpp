@@ -43,7 +43,7 @@ TEST_F(HttpPostThreads, AFailedRawPostComesBackOnlyWithTheTestServerType) {
 
     launch.ServerType = Launch::EditorServerType::Pre;
     Http().Post("missing", ToBytes(Frame(1, "own")));
-    ASSERT_TRUE(StepUntil([&] { return log.Has("SendHttpPost=HTTP/1.1 404 Not Found"); }));
+    ASSERT_TRUE(StepUntil([&] { return log.Has("SendHttpPost=HTTP 404 Not Found"); }));
     EXPECT_THAT(Heard(), IsEmpty());
 
     launch.ServerType = Launch::EditorServerType::Test;
@@ -66,7 +66,7 @@ TEST_F(HttpPostThreads, AGetTaskTakesItsAddressAsItIs) {
             7, server.Url(path), [&](int id, Bytes body) { inbox->OnHttpReceive(id, body); },
             [&](int id, std::string error) { inbox->OnHttpReceive(-id, error); }));
     }
-    EXPECT_THAT(Heard(2), testing::UnorderedElementsAre("http 7 calm", "http -7 HTTP/1.1 404 Not Found"));
+    EXPECT_THAT(Heard(2), testing::UnorderedElementsAre("http 7 calm", "http -7 HTTP 404 Not Found"));
 }
 
 }  // namespace

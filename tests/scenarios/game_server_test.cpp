@@ -24,6 +24,7 @@ TEST(GameServerTest, TheScriptIsGreetedOverTheStreamAndBothPosts) {
             const std::string line = std::string("game server, ") + road + ": Welcome aboard, Captain!";
             ASSERT_TRUE(player.WaitForOutput(line)) << player.Output();
         }
+        EXPECT_THAT(player.Output(), testing::Not(testing::HasSubstr("[error]")));
         // Only the TCP component logs its connection.
         EXPECT_EQ(Contains(player.Output(), "连接服务器"), platform != "web");
     }

@@ -6,6 +6,7 @@
 #include "engine/base/digest.h"
 #include "engine/base/error.h"
 #include "engine/base/files.h"
+#include "engine/base/strings.h"
 #include "script_host/cipher/primitives.h"
 #include "startup/hot_update/local_files.h"
 #include "startup/hot_update/version_list.h"
@@ -27,7 +28,10 @@ void CopyFolder(const fs::path& from, const fs::path& to) {
 std::vector<AssetInfo> ListVideos(const fs::path& folder) {
     std::vector<AssetInfo> videos;
     for (const std::string& file : ListFiles(folder)) {
-        if (file.ends_with(".mp4")) videos.push_back(DescribeFile(folder, file));
+        if (!file.ends_with(".mp4")) continue;
+        // Clients know their videos by file name alone, and would fetch this one again at every start.
+        if (Contains(file, "/")) throw Error("The video {} must not be in a sub-folder", file);
+        videos.push_back(DescribeFile(folder, file));
     }
     return videos;
 }
@@ -62,6 +66,11 @@ private:
         const fs::path published = content_ / plan_.packageFolder;
         const fs::path shipped = streaming_ / Catalog::kShippedPackages;
         Catalog catalog = BuildPackages(source_ / "packages", published, keys_);
+        // A misspelt name would ship the package that it was meant to keep back.
+        for (const std::string& name : plan_.serverOnly) {
+            if (Files::Exists(published / name)) continue;
+            throw Error("pack.json: \"serverOnly\" names {}, and there is no such package", name);
+        }
 
         std::vector<AssetInfo> remoteList, shippedList;
         for (PackageEntry& package : catalog.packages) {

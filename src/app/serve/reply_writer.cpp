@@ -7,25 +7,12 @@
 #include <fmt/core.h>
 
 #include "engine/base/strings.h"
+#include "engine/web/http_status.h"
 
 namespace tarn {
 namespace {
 
 constexpr std::int64_t kChunk = 256 << 10;
-
-std::string_view ReasonFor(int status) {
-    static const std::map<int, std::string_view> kReasons = {{200, "OK"},
-                                                             {206, "Partial Content"},
-                                                             {302, "Found"},
-                                                             {400, "Bad Request"},
-                                                             {403, "Forbidden"},
-                                                             {404, "Not Found"},
-                                                             {416, "Range Not Satisfiable"},
-                                                             {500, "Internal Server Error"},
-                                                             {503, "Service Unavailable"}};
-    const auto found = kReasons.find(status);
-    return found == kReasons.end() ? "Status" : found->second;
-}
 
 std::unique_ptr<std::istream> OpenBody(const HttpReply& reply) {
     if (reply.file.empty()) return std::make_unique<std::istringstream>(reply.body);
@@ -35,7 +22,7 @@ std::unique_ptr<std::istream> OpenBody(const HttpReply& reply) {
 }  // namespace
 
 HttpReply ErrorPage(int status) {
-    return {.status = status, .body = fmt::format("{} {}\n", status, ReasonFor(status))};
+    return {.status = status, .body = StatusText(status) + "\n"};
 }
 
 ReplyWriter::ReplyWriter(const HttpRequest& request, HttpReply reply, Fault fault)
@@ -69,7 +56,7 @@ void ReplyWriter::SelectRange(std::string_view range) {
 }
 
 std::string ReplyWriter::Head() const {
-    std::string head = fmt::format("HTTP/1.1 {} {}\r\n", reply_.status, ReasonFor(reply_.status));
+    std::string head = fmt::format("HTTP/1.1 {}\r\n", StatusText(reply_.status));
     for (const auto& [name, value] : reply_.headers) head += fmt::format("{}: {}\r\n", name, value);
     head += fault_.omitLength ? "Connection: close" : fmt::format("Content-Length: {}", length_);
     return head + "\r\n\r\n";

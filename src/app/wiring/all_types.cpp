@@ -4,7 +4,6 @@
 #include "engine/animation/types.h"
 #include "engine/assets/types.h"
 #include "engine/debug_gui/types.h"
-#include "engine/host/types.h"
 #include "engine/input/types.h"
 #include "engine/media/types.h"
 #include "engine/navigation/types.h"
@@ -13,7 +12,6 @@
 #include "engine/scene/types.h"
 #include "engine/tween/types.h"
 #include "engine/ui/types.h"
-#include "engine/web/types.h"
 #include "net/types.h"
 #include "platform/types.h"
 #include "script_host/types.h"
@@ -26,7 +24,6 @@ namespace tarn {
 
 void DescribeAllTypes(TypeRegistry& types) {
     DescribeSceneTypes(types);
-    DescribeWebTypes(types);
     DescribeAssetTypes(types);
     DescribeTweenTypes(types);
     DescribeInputTypes(types);
@@ -37,7 +34,6 @@ void DescribeAllTypes(TypeRegistry& types) {
     DescribePhysicsTypes(types);
     DescribeAnimationTypes(types);
     DescribeNavigationTypes(types);
-    DescribeHostTypes(types);
     DescribeCoreTypes(types);
     DescribeScriptHostTypes(types);
     DescribePlatformTypes(types);

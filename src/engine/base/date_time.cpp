@@ -80,6 +80,9 @@ std::string DateTime::Format(std::string_view pattern) const {
         if (number != std::end(numbers)) {
             text += fmt::format("{:0{}}", number->second, number->first.size());
             pattern.remove_prefix(number->first.size());
+        } else if (pattern.size() > 1 && pattern.front() == '\\') {
+            text += pattern[1];
+            pattern.remove_prefix(2);
         } else if (pattern.starts_with("tt")) {
             text += hour < 12 ? "AM" : "PM";
             pattern.remove_prefix(2);

@@ -23,7 +23,8 @@ struct DateTime {
     static std::optional<DateTime> Parse(std::string_view text);
 
     std::int64_t UnixMilliseconds() const;
-    // Replaces yyyy, MM, M, dd, d, HH, hh, h, mm, ss, fff and tt; every other character stays.
+    // Replaces yyyy, MM, M, dd, d, HH, hh, h, mm, ss, fff and tt; every other character stays, as does one
+    // after a backslash.
     std::string Format(std::string_view pattern) const;
     std::string ToString() const { return Format("M/d/yyyy h:mm:ss tt"); }
 

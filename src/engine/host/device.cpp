@@ -7,7 +7,6 @@
 #include <net/if.h>
 #include <sys/utsname.h>
 
-#include "engine/base/application.h"
 #include "engine/base/json.h"
 #include "engine/base/services.h"
 #include "engine/base/strings.h"
@@ -54,11 +53,6 @@ Reachability DeviceInfo::NetworkReachability() const {
         best = std::max(best, ReachabilityOf(*link));
     freeifaddrs(links);
     return best;
-}
-
-Rect DeviceInfo::SafeArea() const {
-    return Rect::FromCorners({screenInsets.x, screenInsets.y},
-                             Screen().Size() - Vector2(screenInsets.z, screenInsets.w));
 }
 
 DeviceInfo& Device() {

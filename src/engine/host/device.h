@@ -3,8 +3,6 @@
 #include <optional>
 #include <string>
 
-#include "engine/base/geometry.h"
-
 namespace tarn {
 
 enum class Reachability { None, CarrierData, LocalNetwork };
@@ -17,13 +15,10 @@ struct DeviceInfo {
     std::string model;
     std::string operatingSystem;
     std::optional<Reachability> fixedReachability;  // when empty, the network interfaces are asked
-    Vector4 screenInsets;  // pixels hidden by a notch or rounded corners: left, bottom, right, top
 
     // {"deviceModel":...,"os":...} on one line.
     std::string Summary() const;
     Reachability NetworkReachability() const;
-    // The screen less its insets, in pixels.
-    Rect SafeArea() const;
 };
 
 DeviceInfo& Device();

@@ -31,7 +31,7 @@ void VideoPlayer::Play() {
         if (!playback_) Open();
     } catch (const Error& error) {
         Stop();
-        throw Error("The video {} cannot be played: {}", url_, error.what());
+        throw Error("{}: {}", url_, error.what());
     }
     playing_ = true;
     SyncSound();

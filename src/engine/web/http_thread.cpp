@@ -98,13 +98,11 @@ private:
         curl_easy_getinfo(easy_, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
         if (length >= 0) head.contentLength = length;
         ReadContentRange(Header("Content-Range"), head);
-        return transfer_->TakeHead(head, statusLine_);
+        return transfer_->TakeHead(head);
     }
 
     static size_t OnHeaderLine(char* data, size_t, size_t size, Exchange* self) {
-        const std::string_view line = Trim({data, size});
-        if (line.starts_with("HTTP/")) self->statusLine_ = line;
-        return !line.empty() || self->EndHead() ? size : CURL_WRITEFUNC_ERROR;
+        return !IsBlank({data, size}) || self->EndHead() ? size : CURL_WRITEFUNC_ERROR;
     }
 
     static size_t OnData(char* data, size_t, size_t size, Exchange* self) {
@@ -114,7 +112,6 @@ private:
     std::shared_ptr<Transfer> transfer_;
     CURL* easy_ = curl_easy_init();
     curl_slist* headers_ = nullptr;
-    std::string statusLine_;
     bool hasHead_ = false;
     char errorText_[CURL_ERROR_SIZE] = {};
 };

@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include "engine/web/http_status.h"
+
 namespace tarn {
 
 template <class Call>
@@ -20,9 +22,8 @@ bool Transfer::Deliver(Call call) {
     }
 }
 
-bool Transfer::TakeHead(const AnswerHead& head, std::string statusLine) {
+bool Transfer::TakeHead(const AnswerHead& head) {
     outcome.status = head.status;
-    statusLine_ = std::move(statusLine);
     expected_ = head.contentLength.value_or(0);
     return Deliver([&] {
         if (receiver) receiver->OnHead(head);
@@ -45,7 +46,7 @@ void Transfer::End(std::string transportError) {
     if (outcome.error.empty()) outcome.error = std::move(transportError);
     if (outcome.error.empty() && outcome.status >= 400) {
         outcome.isHttpError = true;
-        outcome.error = statusLine_;
+        outcome.error = "HTTP " + StatusText(outcome.status);
     }
     ended_ = true;
 }
@@ -54,13 +55,13 @@ void Transfer::ReadFile(const std::string& path) {
     std::error_code missing;
     const auto size = static_cast<std::int64_t>(std::filesystem::file_size(path, missing));
     if (missing) {
-        TakeHead({.status = 404}, "HTTP/1.1 404 Not Found");
+        TakeHead({.status = 404});
         return End();
     }
 
     std::ifstream file(path, std::ios::binary);
     if (!file) return End("Cannot open " + path);
-    bool wanted = TakeHead({.status = 200, .contentLength = size}, {});
+    bool wanted = TakeHead({.status = 200, .contentLength = size});
     std::string chunk(std::clamp<std::int64_t>(size, 1, 256 << 10), '\0');
     while (wanted && file.read(chunk.data(), std::ssize(chunk)).gcount() > 0) {
         wanted = TakeData(AsBytes(chunk).first(file.gcount()));

@@ -21,7 +21,7 @@ public:
     std::shared_ptr<WebReceiver> receiver;
 
     // For the thread that carries it. The first two give false when it should stop.
-    bool TakeHead(const AnswerHead& head, std::string statusLine);
+    bool TakeHead(const AnswerHead& head);
     bool TakeData(ByteView chunk);
     void End(std::string transportError = {});
     // Carries it from a local file, from start to end.
@@ -46,7 +46,6 @@ private:
     bool Deliver(Call call);
 
     std::mutex delivering_;
-    std::string statusLine_;
     std::atomic<std::int64_t> received_ = 0, expected_ = 0;
     std::atomic<bool> cancelled_ = false, ended_ = false;
 };

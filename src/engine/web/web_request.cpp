@@ -110,9 +110,7 @@ float WebRequest::Progress() const {
 }
 
 std::string WebRequest::Text() const {
-    std::string_view text = AsText(body_);
-    if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
-    return std::string(text);
+    return std::string(WithoutByteOrderMark(AsText(body_)));
 }
 
 void WebRequest::RequireUnsent() const {

@@ -47,7 +47,7 @@ public:
     float Progress() const override;
 
     // The rest is for a request that has ended. The error text of a status of 400 or more holds code and
-    // reason, as in "HTTP/1.1 404 Not Found"; a missing local file reads the same.
+    // reason, as in "HTTP 404 Not Found"; a missing local file reads the same.
     bool IsHttpError() const { return httpError_; }
     // No answer, an answer cut short, an abort, or a receiver that threw.
     bool IsNetworkError() const { return IsDone() && !Succeeded() && !httpError_; }

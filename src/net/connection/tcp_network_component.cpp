@@ -53,4 +53,9 @@ void TcpNetworkComponent::OnBroken(const std::string&) {
     Raise(TFW::ON_Network_Close);
 }
 
+void TcpNetworkComponent::OnFault(const std::string& reason) {
+    Logger::Log(LogColor::red, "exception:" + reason);
+    Raise(TFW::ON_Network_Close);
+}
+
 }  // namespace tarn

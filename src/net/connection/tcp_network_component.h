@@ -22,6 +22,7 @@ private:
     void OnRefused(const std::string& reason) override;
     void OnClosedByPeer() override;
     void OnBroken(const std::string& reason) override;
+    void OnFault(const std::string& reason) override;
 
     std::unique_ptr<Link> tcpClient;
 };

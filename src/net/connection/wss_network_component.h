@@ -23,6 +23,7 @@ private:
     void OnRefused(const std::string& reason) override;
     void OnClosedByPeer() override { Raise(TFW::ON_Network_Close); }
     void OnBroken(const std::string& reason) override;
+    void OnFault(const std::string& reason) override { OnBroken(reason); }
 
     std::unique_ptr<Link> tcpClient;
 };

@@ -31,7 +31,7 @@ AsioLink::AsioLink(LinkListener& listener) : listener_(listener), mailbox_(std::
 }
 
 void AsioLink::Start(std::string host, int port) {
-    thread_ = std::thread([this, idle = asio::make_work_guard(io_)] { io_.run(); });
+    thread_ = std::thread([this, idle = asio::make_work_guard(io_)] { Run(); });
 
     // A look-up cannot be interrupted, so nobody waits for this thread.
     std::thread([this, mailbox = mailbox_, host = std::move(host), port] {
@@ -48,6 +48,14 @@ void AsioLink::Start(std::string host, int port) {
             });
         }
     }).detach();
+}
+
+void AsioLink::Run() {
+    try {
+        io_.run();
+    } catch (const std::exception& failure) {
+        if (End()) listener_.OnFault(failure.what());
+    }
 }
 
 void AsioLink::Stop() {

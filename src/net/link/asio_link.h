@@ -45,6 +45,7 @@ protected:
 private:
     struct Mailbox;
 
+    void Run();
     void Connect(const boost::asio::ip::tcp::endpoint& endpoint);
     void WriteNext();
     // Closes the socket; true when the listener has still to hear of it.

@@ -7,7 +7,7 @@
 
 namespace tarn {
 
-// Hears what happens to one link, in order, on the link's own thread. After one of the last four nothing
+// Hears what happens to one link, in order, on the link's own thread. After one of the last five nothing
 // more is heard.
 class LinkListener {
 public:
@@ -21,6 +21,8 @@ public:
     virtual void OnRefused(const std::string& reason) = 0;
     virtual void OnClosedByPeer() = 0;
     virtual void OnBroken(const std::string& reason) = 0;
+    // Something other than the socket has failed, such as the memory for a huge message.
+    virtual void OnFault(const std::string& reason) = 0;
 };
 
 // One attempt to connect, and the connection that comes of it. Destroying it closes it without blocking: what

@@ -21,10 +21,8 @@ void OnMainThread(std::function<void()> work) {
 void Forward(const std::string& key, const std::string& data) {
     Logger::Log(LogColor::red, " callback : Key:" + key + " value:" + data + " ");
     if (IsBlank(key)) return;
-    const ScriptMain* script = FindTFWComponent<ScriptMain>();
-    if (!script)
-        return Log::Warning("The SDK's reply {} is dropped, because the framework has not started", key);
-    script->GetEvent().SdkCallback(key, data);
+    if (ScriptEvent* script = SDKCallback::ScriptEvent()) return script->SdkCallback(key, data);
+    Log::Warning("The SDK's reply {} is dropped, because the framework has not started", key);
 }
 
 void SplitAndForward(const std::string& text) {
@@ -44,6 +42,11 @@ SDKCallback& SDKCallback::Instance() {
     }
     _instance = object->GetOrAddComponent<SDKCallback>();
     return *_instance;
+}
+
+ScriptEvent* SDKCallback::ScriptEvent() {
+    const ScriptMain* script = FindTFWComponent<ScriptMain>();
+    return script ? &script->GetEvent() : nullptr;
 }
 
 void SDKCallback::Deliver(const std::string& text) {

@@ -5,6 +5,10 @@
 
 #include "engine/scene/component.h"
 
+namespace tarn {
+class ScriptEvent;
+}
+
 namespace tarn::SDK {
 
 // Hands the SDK's replies to the script. Its object survives scene loads, so that the platform can address it
@@ -18,6 +22,8 @@ public:
     static SDKCallback& Instance();
     // Instance().SDKCallMessage(text), from any thread.
     static void Deliver(const std::string& text);
+    // The way into the script; null before the framework has started. Main thread only.
+    static tarn::ScriptEvent* ScriptEvent();
 
     // A key, "~" and the data.
     void SDKCallMessage(const std::string& text);

@@ -1,9 +1,12 @@
 #include "startup/download/download_file_handler.h"
 
+#include <fcntl.h>
+
 #include "engine/base/error.h"
 #include "engine/base/files.h"
 #include "platform/wx_tool.h"
 #include "startup/download/partial_file.h"
+#include "startup/hot_update/local_files.h"
 #include "startup/hot_update/res_hot_update.h"
 
 namespace tarn::DownLoad {
@@ -20,8 +23,7 @@ DownloadFileHandler::DownloadFileHandler(const std::string& saveFilePath, const 
       isdown(true) {}
 
 std::int64_t DownloadFileHandler::GetFileLength(const std::string& path) {
-    if (ResHotUpdate::IsWebGL) return WXTool::WX_GetFileSize(path);
-    return Files::Exists(path) ? static_cast<std::int64_t>(std::filesystem::file_size(path)) : 0;
+    return ResHotUpdate::IsWebGL ? WXTool::WX_GetFileSize(path) : FileSize(path);
 }
 
 float DownloadFileHandler::DownloadProgress() const {
@@ -43,7 +45,7 @@ void DownloadFileHandler::OnHead(const AnswerHead& head) {
     if (head.status == kWholeFile) nowLength = 0;
     ReceiveContentLength(head);
     if (isdown && !ResHotUpdate::IsWebGL) {
-        file_.emplace(pathName, nowLength == 0 ? OutputFile::Mode::Overwrite : OutputFile::Mode::Append);
+        file_.emplace(pathName, O_WRONLY | O_CREAT | (nowLength == 0 ? O_TRUNC : O_APPEND));
     }
 }
 
@@ -58,7 +60,7 @@ void DownloadFileHandler::ReceiveContentLength(const AnswerHead& head) {
 void DownloadFileHandler::ReceiveData(ByteView chunk) {
     if (!isdown) throw Error("A size probe takes no body");
     if (file_) {
-        file_->Write(chunk);
+        WriteFile(chunk);
     } else {
         Datas.insert(Datas.end(), chunk.begin(), chunk.end());
     }

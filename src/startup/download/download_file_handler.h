@@ -4,8 +4,8 @@
 #include <optional>
 #include <string>
 
+#include "engine/base/open_file.h"
 #include "engine/web/web_receiver.h"
-#include "startup/files/output_file.h"
 
 namespace tarn::DownLoad {
 
@@ -41,11 +41,12 @@ public:
 private:
     void ReceiveContentLength(const AnswerHead& head);
     void ReceiveData(ByteView chunk);
+    void WriteFile(ByteView data) { file_->Write(data); }
     void ChangeName();
 
     std::string target_, pathName;
     std::atomic<std::int64_t> sumLength = 0, nowLength = 0;
-    std::optional<OutputFile> file_;
+    std::optional<OpenFile> file_;  // the partial file, from the answer's head on
     Bytes Datas;
     bool isdown = false, isDone = false, accepted_ = false, wasWholeAlready_ = false;
 };

@@ -94,7 +94,8 @@ void GameRoot::GetConfig_Video(Action callback) {
 
 void GameRoot::GetVersion(ActionOf<std::shared_ptr<SDK::BridgeInfo>> callback) {
     const auto row = std::make_shared<std::shared_ptr<SDK::BridgeInfo>>();
-    const auto findRow = [row, key = BridgeRowKey()](const Bytes& table) {
+    const auto findRow = [row](const Bytes& table) {
+        const std::string key = BridgeRowKey();
         *row = SDK::Utility::ReadInfo_TXT(table, key);
         if (!*row) throw Error("there is no row for \"{}\"", key);
     };

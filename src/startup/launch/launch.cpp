@@ -87,7 +87,8 @@ void Launch::ShowLogo() {
     UIRoot::Instance->startCheck = true;
     WXTool::Prefs_Set_String("DeviceInfo", Device().model);
     MyTool::GetCurLanguage();
-    if (ResHotUpdate::IsWebGL) return EndLogo();
+    // The web platform plays no shipped videos.
+    if (ResHotUpdate::IsWebGL || App().platform == Platform::Web) return EndLogo();
 
     const Ref<SceneObject> screen = UIRoot::Instance->TrUIPanel->FindChild("HotUpdate/Video");
     const Ref<RawImage> image = screen ? screen->GetComponent<RawImage>() : nullptr;

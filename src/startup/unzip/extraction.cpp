@@ -2,10 +2,12 @@
 
 #include <climits>
 
+#include <fcntl.h>
+
 #include "engine/base/error.h"
 #include "engine/base/files.h"
 #include "engine/base/log.h"
-#include "startup/files/output_file.h"
+#include "engine/base/open_file.h"
 
 namespace tarn {
 
@@ -75,7 +77,7 @@ bool Extractor::WriteNext() {
     if (cache_.empty()) return false;
     const CacheFile& file = cache_.front();
     try {
-        OutputFile(file.filePath, OutputFile::Mode::Overwrite).Write(file.data);
+        OpenFile(file.filePath, O_WRONLY | O_CREAT | O_TRUNC).Write(file.data);
         run_.CountFinished();
     } catch (const std::exception& failure) {
         run_.Stop();

@@ -61,6 +61,10 @@ TEST(PackTest, AMistakeIsNamedAndLeavesTheEarlierPack) {
     const auto before = Digests(sample.Content());
     const auto pack = [&] { sample.Pack(); };
 
+    sample.Write("config/videos/intro/first.mp4", "");
+    EXPECT_THAT(pack, ThrowsMessage<Error>(HasSubstr("intro/first.mp4")));
+    sample.Edit("config/pack.json", "\"script\"", "\"scirpt\"");
+    EXPECT_THAT(pack, ThrowsMessage<Error>(HasSubstr("scirpt")));
     sample.Write("packages/other/Config_ResPath.csv", "");
     EXPECT_THAT(pack, ThrowsMessage<Error>(HasSubstr("\"Config_ResPath\" is taken twice")));
     sample.Write("packages/other/Broken.template.json", "{");

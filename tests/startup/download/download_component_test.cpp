@@ -69,7 +69,7 @@ TEST_F(DownloadAgentThreads, ATextRequestCallsExactlyOneOfItsCallbacks) {
             [&](std::string text) { heard.push_back("text " + text); });
         ASSERT_TRUE(StepUntil([&] { return heard.size() > before; }));
     }
-    EXPECT_THAT(heard, ElementsAre("text 1", "text ", "error HTTP/1.1 404 Not Found"));
+    EXPECT_THAT(heard, ElementsAre("text 1", "text ", "error HTTP 404 Not Found"));
 }
 
 }  // namespace
