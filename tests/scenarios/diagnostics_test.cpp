@@ -65,7 +65,8 @@ TEST_F(ToolScenario, TheLaunchInstallsTheConsoleAndTheReporter) {
 
 TEST_F(ToolScenario, TheConsoleTakesClicksDuringAFloodAndLosesNoLine) {
     Play("LogConsole",
-         "key W\nclick 打开日志\nkey F\nclick 警告\nclick 错误\nuntil The flood is over\nclick 释放_GC\n"
+         "key W\nclick 打开日志\nkey F\nclick 警告\nclick 错误\nuntil The flood is over\nwait 2\nclick "
+         "释放_GC\n"
          "click 释放_AB\nclick 导出日志\n");
     const std::vector<std::string> lines = ExportedLines();
     ASSERT_EQ(lines.size(), 200'002);

@@ -10,9 +10,10 @@ namespace tarn {
 namespace {
 
 constexpr Rect kOpenButton{600, 10, 150, 80};
+constexpr Color kReadableRed{1, 0.33f, 0.3f};  // pure red is lost on a dark ground
 
 Color ColorOf(LogType type) {
-    if (IsFailure(type)) return Colors::kRed;
+    if (IsFailure(type)) return kReadableRed;
     if (type == LogType::Assert) return Colors::kBlack;
     return type == LogType::Warning ? Colors::kWhite : Colors::kGreen;
 }

@@ -1,5 +1,6 @@
 #include "tools/diagnostics/log_relay.h"
 
+#include <deque>
 #include <mutex>
 #include <vector>
 
@@ -9,11 +10,18 @@
 namespace tarn {
 
 struct LogRelay::Inbox : std::enable_shared_from_this<Inbox> {
-    // However many entries come in a frame, the main thread is called once.
+    // A flood is spread over frames, so that none of them stalls.
+    static constexpr size_t kMostPerFrame = 4000;
+
+    explicit Inbox(std::function<void(const LogEntry&)> taker) : take(std::move(taker)) {}
+
     void Add(const LogEntry& entry) {
         const std::lock_guard lock(mutex);
         entries.push_back(entry);
-        if (entries.size() > 1) return;
+        if (entries.size() == 1) AskForDelivery();
+    }
+
+    void AskForDelivery() {
         Service<WorkerPool>().PostToMainThread([weak = weak_from_this()] {
             if (const auto inbox = weak.lock()) inbox->Deliver();
         });
@@ -21,16 +29,17 @@ struct LogRelay::Inbox : std::enable_shared_from_this<Inbox> {
 
     void Deliver() {
         std::unique_lock lock(mutex);
-        const std::vector<LogEntry> arrived = std::exchange(entries, {});
+        const auto end = entries.begin() + std::min(entries.size(), kMostPerFrame);
+        const std::vector<LogEntry> batch(std::move_iterator(entries.begin()), std::move_iterator{end});
+        entries.erase(entries.begin(), end);
+        if (!entries.empty()) AskForDelivery();
         lock.unlock();
-        for (const LogEntry& entry : arrived) take(entry);
+        for (const LogEntry& entry : batch) take(entry);
     }
-
-    explicit Inbox(std::function<void(const LogEntry&)> taker) : take(std::move(taker)) {}
 
     const std::function<void(const LogEntry&)> take;
     std::mutex mutex;
-    std::vector<LogEntry> entries;
+    std::deque<LogEntry> entries;  // while there are any, exactly one delivery has been asked for
 };
 
 LogRelay::LogRelay(std::function<bool(const LogEntry&)> wanted, std::function<void(const LogEntry&)> take)
