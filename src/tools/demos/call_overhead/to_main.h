@@ -9,7 +9,6 @@
 namespace tarn {
 
 class Template;
-class TypeRegistry;
 
 // Produces calls into the interpreter every frame, for a profiler to look at. It runs "HotFix_Project.dll" of
 // the streaming assets, with its symbols, in a domain of its own.
@@ -34,7 +33,5 @@ private:
     std::shared_ptr<Template> MC_Prefab;
     std::array<Value, 1> s_UpdateParam{1.0f};  // the reused argument list
 };
-
-void DescribeCallOverheadTest(TypeRegistry& types);
 
 }  // namespace tarn

@@ -1,11 +1,10 @@
-#include "tools/demos/to_main.h"
+#include "tools/demos/call_overhead/to_main.h"
 
 #include "core/log/logger.h"
 #include "engine/assets/builtin_resources.h"
 #include "engine/assets/template.h"
 #include "engine/base/application.h"
 #include "engine/base/time.h"
-#include "engine/reflect/describe.h"
 #include "engine/web/web_request.h"
 #include "script_host/adaptors/adaptors.h"
 
@@ -59,10 +58,6 @@ void ToMain::OnFrame() {
 void ToMain::Spawn(std::string name) {
     if (!MC_Prefab) MC_Prefab = BuiltinResources::Require<Template>("Models/Architecture/MainCiry");
     Instantiate(*MC_Prefab).SetName(std::move(name));
-}
-
-void DescribeCallOverheadTest(TypeRegistry& types) {
-    types.Describe<ToMain, Component>("ToMain").Method("CreateGO", &ToMain::CreateGO, kBound);
 }
 
 }  // namespace tarn

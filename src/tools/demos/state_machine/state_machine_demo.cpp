@@ -1,4 +1,4 @@
-#include "tools/demos/state_machine_demo.h"
+#include "tools/demos/state_machine/state_machine_demo.h"
 
 #include <iostream>
 #include <random>

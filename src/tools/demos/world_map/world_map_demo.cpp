@@ -1,7 +1,6 @@
-#include "tools/demos/world_map_demo.h"
+#include "tools/demos/world_map/world_map_demo.h"
 
 #include "engine/input/gestures.h"
-#include "engine/reflect/describe.h"
 #include "engine/render/mesh.h"
 #include "engine/scene/instantiate.h"
 #include "engine/ui/text/text.h"
@@ -105,21 +104,6 @@ void WorldMapDemo::Tap(Vector2 screenPosition) {
     auto& control = Require<WorldMapControl>();
     control.TapArea(RingAreas::AreaAt({onSea.x, onSea.z}), {});
     Log::Info("Selected area: {}", control.curChooseAreaId);
-}
-
-void DescribeWorldMapDemo(TypeRegistry& types) {
-    using Area = WorldMapDemo::Area;
-    types.Describe<Area>("WorldMapDemo.Area")
-        .Field("title", &Area::title)
-        .Field("camp", &Area::camp)
-        .Field("bandits", &Area::bandits)
-        .Field("resources", &Area::resources);
-    types.Describe<WorldMapDemo, Component>("WorldMapDemo")
-        .Field("areas", &WorldMapDemo::areas)
-        .Field("areaTemplate", &WorldMapDemo::areaTemplate)
-        .Field("infoTemplate", &WorldMapDemo::infoTemplate)
-        .Field("lines", &WorldMapDemo::lines)
-        .Field("marks", &WorldMapDemo::marks);
 }
 
 }  // namespace tarn

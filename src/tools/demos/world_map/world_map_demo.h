@@ -9,7 +9,6 @@
 namespace tarn {
 
 class MapLine;
-class TypeRegistry;
 class WorldMark;
 
 // Plays the game's part on the sample's world map: it builds the areas and their billboards, deals them out
@@ -39,7 +38,5 @@ private:
     std::optional<Vector2> pressedAt_;
     bool dragged_ = false;
 };
-
-void DescribeWorldMapDemo(TypeRegistry& types);
 
 }  // namespace tarn

@@ -1,4 +1,4 @@
-#include "tools/demos/reuse_grid_demo.h"
+#include "tools/demos/widgets/reuse_grid_demo.h"
 
 #include "core/log/logger.h"
 #include "core/ui/serializable_key_object.h"

@@ -1,4 +1,4 @@
-#include "tools/demos/to_main.h"
+#include "tools/demos/call_overhead/to_main.h"
 
 #include "engine/assets/builtin_resources.h"
 #include "engine/base/application.h"
