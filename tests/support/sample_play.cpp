@@ -10,7 +10,7 @@ PlayResult PlayScene(std::string_view scene, std::string_view steps, std::vector
     const TempFolder folder;
     Files::Save(folder / "steps.txt", steps);
     options.insert(options.begin(),
-                   {ProgramPath("tarn"), "--game", appCopy.empty() ? SamplePath("app") : appCopy, "--data",
+                   {"env", "--chdir", folder.Path(), ProgramPath("tarn"), "--game", appCopy.empty() ? SamplePath("app") : appCopy, "--data",
                     folder / "data", "--scene", std::string(scene), "--headless", "--fixed-fps", "30",
                     "--input", folder / "steps.txt"});
     Process player(options);

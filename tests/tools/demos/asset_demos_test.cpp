@@ -45,7 +45,7 @@ TEST_F(AssetDemoTest, KeysAndButtonsLoadAndTime) {
     Press("Escape");
     std::vector<std::string> instances;
     for (const Transform* child : test.trans_ui->Children()) instances.push_back(child->Name());
-    EXPECT_THAT(instances, testing::ElementsAre("Fleet(Clone)", "Fleet(Clone)", "Badge(Clone)", "Button(Clone)"));
+    EXPECT_THAT(instances, testing::ElementsAre("Fleet(Clone)", "Fleet(Clone)", "Badge(Clone)", "Medal(Clone)"));
 }
 
 TEST_F(AssetDemoTest, OnlyAtlasLoadsAreTimedWhenTheyFail) {

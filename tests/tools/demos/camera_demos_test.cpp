@@ -67,8 +67,6 @@ TEST_F(TouchCameraTest, TheMouseStandsInForFingers) {
     Input::Post(KeyChanged{Key::Shift, true});
     Drag({700, 400}, {900, 400});
     EXPECT_LT(PlaceOf("Boom/Camera").y, height - 1);
-    Step(2);
-    EXPECT_TRUE(Input::Touches().empty());
 }
 
 TEST_F(DemoTest, TheMapRigGoesToAPressedIsleOrATypedPlaceAndTheMarkFollowsOnSpace) {

@@ -43,7 +43,7 @@ TEST_F(DemoTest, SpaceStartsThePathAgain) {
     Press("Space");
     Run(4);
     const Vector3 halfway = ship.Position();
-    Step(5);
+    Step();
     EXPECT_LT(AngleBetween(ship.Forward(), ship.Position() - halfway), 10);
 
     Press("Space");

@@ -3,6 +3,7 @@
 #include "engine/base/log.h"
 #include "engine/base/strings.h"
 #include "engine/base/time.h"
+#include "tools/demos/camera/mouse_fingers.h"
 
 namespace tarn::Shearing {
 
@@ -36,7 +37,8 @@ void CameraMove::OnEndEdit_scale(std::string text) {
 }
 
 void CameraMove::OnFrame() {
-    const std::vector<Touch>& touches = Input::Touches();
+    const Ref<MouseFingers> mouse = GetComponent<MouseFingers>();
+    const std::vector<Touch> touches = mouse && Input::Touches().empty() ? mouse->Read() : Input::Touches();
     if (touches.size() == 1) Drag(touches[0]);
     if (touches.size() > 1) Pinch(touches[0], touches[1]);
     Glide(*cameraMoveTrans, endPos, lerpMoveSpeed_1);
