@@ -17,10 +17,12 @@ TEST(EverySceneScenario, OpensRunsAndDraws) {
         SCOPED_TRACE(scene);
         // Without a window, shaders are compiled only for a screenshot.
         const PlayResult result =
-            PlayScene(scene, "wait 0.2\nscreenshot early.png\nwait 2\nscreenshot late.png\n", {"--resolution", "320x180"});
+            PlayScene(scene, "wait 0.2\nscreenshot early.png\nwait 2\nscreenshot late.png\n",
+                      {"--resolution", "320x180"});
         std::vector<std::string> faults = SplitLines(result.log);
         std::erase_if(faults, [](const std::string& line) {
-            return !line.starts_with("[exception]") && !Contains(line, ".shader") && !Contains(line, "could not start");
+            return !line.starts_with("[exception]") && !Contains(line, ".shader") &&
+                   !Contains(line, "could not start");
         });
         EXPECT_THAT(faults, testing::IsEmpty());
         EXPECT_EQ(result.status, 0);

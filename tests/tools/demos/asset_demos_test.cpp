@@ -45,7 +45,8 @@ TEST_F(AssetDemoTest, KeysAndButtonsLoadAndTime) {
     Press("Escape");
     std::vector<std::string> instances;
     for (const Transform* child : test.trans_ui->Children()) instances.push_back(child->Name());
-    EXPECT_THAT(instances, testing::ElementsAre("Fleet(Clone)", "Fleet(Clone)", "Badge(Clone)", "Medal(Clone)"));
+    EXPECT_THAT(instances,
+                testing::ElementsAre("Fleet(Clone)", "Fleet(Clone)", "Badge(Clone)", "Medal(Clone)"));
 }
 
 TEST_F(AssetDemoTest, OnlyAtlasLoadsAreTimedWhenTheyFail) {
@@ -86,7 +87,8 @@ TEST_F(AssetDemoTest, ListsStayLoadedUntilTheyAreReleased) {
     Push("LoadAllAtlas");
     Push("LoadAllUI");
     ASSERT_TRUE(Logs("UI:", 4));
-    for (const char* line : {"读取成功：Atlas", "Atlas:", "读取成功：UI", "UI:Fleet", "UI:Treasury", "UI:Orders"}) {
+    for (const char* line :
+         {"读取成功：Atlas", "Atlas:", "读取成功：UI", "UI:Fleet", "UI:Treasury", "UI:Orders"}) {
         EXPECT_EQ(Count(line), 1) << line;
     }
     EXPECT_EQ(Count("Cannot load"), 0);  // the list has an empty line

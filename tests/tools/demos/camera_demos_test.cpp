@@ -1,8 +1,8 @@
+#include "app/wiring/wiring.h"
 #include "demo_test.h"
 #include "engine/render/camera.h"
 #include "engine/scene/layout_rect.h"
 #include "engine/ui/canvas/screen_space.h"
-#include "app/wiring/wiring.h"
 #include "tools/demos/camera/camera_move.h"
 
 namespace tarn {
@@ -73,7 +73,9 @@ TEST_F(DemoTest, TheMapRigGoesToAPressedIsleOrATypedPlaceAndTheMarkFollowsOnSpac
     WireFolders();
     Open("MapNavigation");
     const LayoutRect& mark = Named("Mark").GetLayoutRect();
-    const auto onScreen = [](const char* isle) { return Vector2(Camera::Main()->WorldToScreen(PlaceOf(isle))); };
+    const auto onScreen = [](const char* isle) {
+        return Vector2(Camera::Main()->WorldToScreen(PlaceOf(isle)));
+    };
     EXPECT_LT(glm::distance(ScreenCenterOf(mark), onScreen("Home")), 1);
 
     Click(onScreen("East"));

@@ -30,7 +30,8 @@ protected:
 
     // The log's lines that hold this text.
     int Count(std::string_view text) const {
-        return std::ranges::count_if(log.Lines(), [&](const std::string& line) { return Contains(line, text); });
+        return std::ranges::count_if(log.Lines(),
+                                     [&](const std::string& line) { return Contains(line, text); });
     }
     [[nodiscard]] bool Logs(std::string_view text, int times = 1) {
         return StepUntil([&] { return Count(text) >= times; });

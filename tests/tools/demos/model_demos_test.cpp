@@ -48,7 +48,8 @@ TEST_F(DemoTest, EachRenderingModeUndoesTheLast) {
                  {Opaque, {1, 0, 1}, {}, material->Queue()}};
     for (const auto& c : cases) {
         FadeModel::SetRenderingMode(*material, c.mode);
-        const Vector3 state(material->GetFloat("_SrcBlend"), material->GetFloat("_DstBlend"), material->GetFloat("_ZWrite"));
+        const Vector3 state(material->GetFloat("_SrcBlend"), material->GetFloat("_DstBlend"),
+                            material->GetFloat("_ZWrite"));
         EXPECT_THAT(state, IsAt(c.sourceDestinationDepth));
         EXPECT_EQ(material->Keywords(), c.keywords);
         EXPECT_EQ(material->Queue(), c.queue);

@@ -72,8 +72,8 @@ void TestAssetMemory::CloseUI() {
 }
 
 void TestAssetMemory::LoadAllAtlas() {
-    RequestAll<SpriteAtlas>("Atlas",
-                            {this, [this](std::shared_ptr<SpriteAtlas> atlas) { atlasList.push_back(atlas); }});
+    RequestAll<SpriteAtlas>(
+        "Atlas", {this, [this](std::shared_ptr<SpriteAtlas> atlas) { atlasList.push_back(atlas); }});
 }
 
 void TestAssetMemory::ReleaseAtlas() {

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <vector>
+
 #include "engine/assets/asset_packages.h"
 #include "engine/scene/scene_object.h"
 

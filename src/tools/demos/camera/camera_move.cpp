@@ -68,7 +68,8 @@ void CameraMove::Pinch(const Touch& first, const Touch& second) {
         const float spread = glm::distance(first.position, second.position) -
                              glm::distance(oldTouch1.position, oldTouch2.position);
         const Vector3 forward = cameraScaleTrans->Forward();
-        endScalePos = cameraScaleTrans->LocalPosition() + Vector3(0, forward.y, forward.z) * spread * scaleSpeed_1;
+        endScalePos =
+            cameraScaleTrans->LocalPosition() + Vector3(0, forward.y, forward.z) * spread * scaleSpeed_1;
     }
     oldTouch1 = first;
     oldTouch2 = second;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+
 #include "engine/input/input.h"
 #include "engine/scene/transform.h"
 #include "engine/ui/controls/input_field.h"

@@ -37,7 +37,8 @@ void DynamicBatchCombine::AddSpriteArrows() {
         // However many tiles there are, together they are as long as the arrow.
         const float tiles = i + 20;
         arrow.GetChild(0).SetLocalScale({1, 1 / tiles, 1});
-        auto& renderer = Required(arrow.GetComponentInChildren<SpriteRenderer>(), "The arrow's sprite renderer");
+        auto& renderer =
+            Required(arrow.GetComponentInChildren<SpriteRenderer>(), "The arrow's sprite renderer");
         renderer.size = {1, tiles};
         TintAtRandom(renderer);
     }

@@ -19,7 +19,8 @@ void FadeModel::HideModel() {
         const Color solid = material->MainColor().WithAlpha(1);
         material->SetMainColor(solid);
         SetRenderingMode(*material, RenderingMode::Fade);
-        Tweens::Property(*material, &Material::MainColor, &Material::SetMainColor, solid.WithAlpha(0), fadeTime);
+        Tweens::Property(*material, &Material::MainColor, &Material::SetMainColor, solid.WithAlpha(0),
+                         fadeTime);
     }
 }
 

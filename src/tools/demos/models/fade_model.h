@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <vector>
+
 #include "engine/scene/scene_object.h"
 
 namespace tarn {

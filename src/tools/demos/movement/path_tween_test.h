@@ -1,6 +1,7 @@
 #pragma once
 
 #include <vector>
+
 #include "engine/base/math.h"
 #include "engine/scene/component.h"
 #include "engine/tween/ease.h"

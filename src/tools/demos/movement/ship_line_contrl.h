@@ -2,6 +2,7 @@
 
 #include <unordered_map>
 #include <vector>
+
 #include "engine/scene/scene_object.h"
 
 namespace tarn {

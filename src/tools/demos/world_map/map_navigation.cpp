@@ -43,7 +43,8 @@ void Anim_FollowObj::Follow() {
     const GO_TF& cameraRoot = Required(GameRoot::Instance()->map["Camera"], "The root \"Camera\"");
     const Ref<Camera> camera = cameraRoot.go->GetComponentInChildren<Camera>();
     const Vector2 viewport = camera->WorldToViewport(target->GetTransform().Position());
-    GetLayoutRect().SetAnchoredPosition((viewport - 0.5f) * UIRoot::Instance->TrBgPanel->GetLayoutRect().Size());
+    GetLayoutRect().SetAnchoredPosition((viewport - 0.5f) *
+                                        UIRoot::Instance->TrBgPanel->GetLayoutRect().Size());
 }
 
 }  // namespace tarn
