@@ -2,8 +2,9 @@
 
 namespace tarn {
 
-// Collects the script's garbage, if a script runs, and hands the heap's free pages back to the system. Assets
-// need no sweep of their own: each is freed as its last holder lets go, which the collection may bring about.
+// Collects the script's garbage, if a script runs, and hands the heap's free pages back to the system. A
+// package's assets need no sweep: each is freed as its last holder lets go, which the collection may bring
+// about.
 void FreeUnusedMemory();
 
 }  // namespace tarn

@@ -73,6 +73,13 @@ TEST_F(ToolScenario, TheConsoleTakesClicksDuringAFloodAndLosesNoLine) {
     EXPECT_EQ(lines[200'000], "Flood 199999");
 }
 
+TEST_F(ToolScenario, TheConsoleKeepsUpWithTheMemoryTest) {
+    Play("AssetMemory", "click TestAsync\nclick 打开日志\nclick 错误\nuntil finish\nclick 导出日志\n");
+    const std::vector<std::string> lines = ExportedLines();
+    ASSERT_EQ(lines.size(), 200'001);
+    EXPECT_THAT(lines.back(), HasSubstr("finish"));
+}
+
 TEST_F(ToolScenario, ReportsAndRobotMessagesReachTheServer) {
     EXPECT_THAT(FirstReport("ErrorReports", "key 1\nkey 2\nkey 3\nkey 4\nkey 5\nkey 6\nkey W\nkey T\n"),
                 HasSubstr("An error on another thread"));

@@ -3,7 +3,6 @@
 #include "engine/assets/asset_packages.h"
 #include "engine/base/log.h"
 #include "engine/base/math.h"
-#include "engine/base/time.h"
 #include "engine/input/input.h"
 
 namespace tarn::ChangeScene {
@@ -14,9 +13,9 @@ void ChangeScene::OnFrame() {
         StartTask(LoadAll());
     }
     if (Input::WasPressed(Key::Space)) {
-        RestartWatch();
+        sw.Restart();
         selectSceneIndex = (selectSceneIndex + 1) % sceneNames.size();
-        Log::Error(" time : {} ", ElapsedMilliseconds());
+        Log::Error(" time : {} ", sw.Milliseconds());
     }
 }
 
@@ -53,13 +52,13 @@ bool ChangeScene::CanChange(int index) const {
 
 Task ChangeScene::Load(std::string key) {
     _loadingScene.insert(key);
-    RestartWatch();
+    sw.Restart();
     const AssetHandle load = AssetPackages::LoadScene(key, SceneMode::Additive);
     co_await load;
 
     // A failure has been logged by the package system, and leaves the key free for another try.
     if (const Ref<Scene> scene = load->GetScene()) {
-        Log::Error(" scene complete : {} time : {} ", scene->Name(), ElapsedMilliseconds());
+        Log::Error(" scene complete : {} time : {} ", scene->Name(), sw.Milliseconds());
         preLoadSceneDic[key] = scene;
     }
     _loadingScene.erase(key);
@@ -77,21 +76,13 @@ Task ChangeScene::LoadAll() {
 
 Task ChangeScene::Unload(std::string key, Ref<Scene> scene) {
     _hidingScene.insert(key);
-    RestartWatch();
+    sw.Restart();
     const std::string name = scene ? scene->Name() : key;
     const auto unloading = AssetPackages::UnloadScene(scene);
     co_await unloading;
 
-    Log::Error(" scene complete : {} time : {} ", name, ElapsedMilliseconds());
+    Log::Error(" scene complete : {} time : {} ", name, sw.Milliseconds());
     _hidingScene.erase(key);
-}
-
-void ChangeScene::RestartWatch() {
-    sw = Time::Real();
-}
-
-int ChangeScene::ElapsedMilliseconds() const {
-    return TruncateToInt((Time::Real() - sw) * 1000);
 }
 
 }  // namespace tarn::ChangeScene

@@ -5,6 +5,7 @@
 #include <set>
 #include <string>
 
+#include "engine/base/stopwatch.h"
 #include "engine/scene/component.h"
 #include "engine/scene/scene.h"
 
@@ -30,15 +31,12 @@ private:
     Task LoadAll();
     Task Unload(std::string key, Ref<Scene> scene);
 
-    void RestartWatch();
-    int ElapsedMilliseconds() const;
-
     // A key is in at most one of these three.
     std::map<std::string, Ref<Scene>> preLoadSceneDic;
     std::set<std::string> _loadingScene, _hidingScene;
 
     size_t selectSceneIndex = 0;
-    double sw = 0;  // when the latest step began: steps that overlap share the one watch
+    Stopwatch sw;  // steps that overlap share the one watch
 };
 
 }  // namespace tarn::ChangeScene

@@ -2,6 +2,7 @@
 
 #include "core/log/logger.h"
 #include "core/sound/video_player_ctr.h"
+#include "engine/assets/builtin_resources.h"
 #include "engine/assets/template.h"
 #include "engine/base/application.h"
 #include "engine/base/files.h"
@@ -134,6 +135,7 @@ Task TestAssetMemory::LoadInTurn() {
 
 void TestAssetMemory::Unload() {
     const Stopwatch watch;
+    BuiltinResources::ReleaseUnused();
     FreeUnusedMemory();
     Logger::LogError(fmt::format("GC:{}", watch.Milliseconds()));
 }
