@@ -3,6 +3,7 @@
 #include "engine/animation/animated.h"
 #include "engine/base/random.h"
 #include "engine/render/camera.h"
+#include "engine/render/quad.h"
 
 namespace tarn {
 namespace {
@@ -79,13 +80,8 @@ void ParticleEmitter::FillDraw(const Camera& camera, Draw& draw) {
     for (const Particle& particle : particles_) {
         const float share = InverseLerp(0, particle.lifetime, particle.age);
         const float size = Lerp(startSize, endSize, share);
-        const int first = mesh_.VertexCount();
-        for (const Vector2& uv : {Vector2(0, 0), Vector2(0, 1), Vector2(1, 1), Vector2(1, 0)}) {
-            data.vertices.push_back(particle.position + (right * (uv.x - 0.5f) + up * (uv.y - 0.5f)) * size);
-            data.colors.push_back(Lerp(startColor, endColor, share));
-            data.uvs[0].push_back(uv);
-        }
-        for (const int corner : {0, 1, 2, 0, 2, 3}) data.indices.push_back(first + corner);
+        AddQuad(data, particle.position - (right + up) * size / 2.0f, right * size, up * size);
+        data.colors.resize(data.vertices.size(), Lerp(startColor, endColor, share));
     }
     draw.mesh = &mesh_;
     draw.matrix = Matrix4(1);

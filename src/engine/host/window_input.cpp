@@ -116,7 +116,6 @@ private:
 
 void ConnectInput(Window& window) {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
-    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     // Until a field asks for it, an input method must not swallow the game's keys.
     SDL_StopTextInput();
 

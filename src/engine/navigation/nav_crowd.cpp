@@ -17,15 +17,20 @@ Vector3 VectorAt(const float* v) {
     return {v[0], v[1], v[2]};
 }
 
+// The crowd turns its figures into grid cells, so they must be numbers of a sane size.
+float Sane(float value) {
+    return value > 0 ? std::min(value, 1e4f) : 0;
+}
+
 dtCrowdAgentParams ParametersOf(const NavAgent& agent, bool moves) {
     dtCrowdAgentParams parameters{};
-    parameters.radius = Clamp(agent.radius, 0.01f, kMaxRadius);
-    parameters.height = agent.height;
-    parameters.maxAcceleration = std::max(agent.acceleration, 0.0f);
+    parameters.radius = Clamp(Sane(agent.radius), 0.01f, kMaxRadius);
+    parameters.height = Sane(agent.height);
+    parameters.maxAcceleration = Sane(agent.acceleration);
     parameters.collisionQueryRange = parameters.radius * 8;
     parameters.pathOptimizationRange = parameters.radius * 30;
     if (moves && agent.speed > 0) {
-        parameters.maxSpeed = agent.speed;
+        parameters.maxSpeed = Sane(agent.speed);
         parameters.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OBSTACLE_AVOIDANCE |
                                  DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO;
     }

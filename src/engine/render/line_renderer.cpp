@@ -1,23 +1,9 @@
 #include "engine/render/line_renderer.h"
 
-#include "engine/base/error.h"
 #include "engine/render/camera.h"
 #include "engine/scene/transform.h"
 
 namespace tarn {
-
-void LineRenderer::SetPointCount(int count) {
-    if (count < 0) throw Error("A line cannot have {} points", count);
-    points.resize(count);
-}
-
-Vector3 LineRenderer::Point(int index) const {
-    return At(points, index, "LineRenderer.points");
-}
-
-void LineRenderer::SetPoint(int index, Vector3 point) {
-    At(points, index, "LineRenderer.points") = point;
-}
 
 Vector3 LineRenderer::WorldPoint(size_t index) const {
     const Vector3 point = points[index % points.size()];

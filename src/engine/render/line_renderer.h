@@ -10,11 +10,6 @@ namespace tarn {
 // A ribbon through points that faces the camera. Texture u runs along it and v across it.
 class LineRenderer final : public Renderer {
 public:
-    int PointCount() const { return static_cast<int>(points.size()); }
-    // New points are at the origin.
-    void SetPointCount(int count);
-    Vector3 Point(int index) const;
-    void SetPoint(int index, Vector3 point);
     Bounds WorldBounds() override;
 
     std::vector<Vector3> points;

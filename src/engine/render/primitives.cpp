@@ -2,9 +2,10 @@
 
 #include "engine/assets/asset_importers.h"
 #include "engine/assets/builtin_resources.h"
+#include "engine/base/error.h"
 #include "engine/base/services.h"
-#include "engine/render/mesh_renderer.h"
-#include "engine/scene/scene_object.h"
+#include "engine/render/mesh.h"
+#include "engine/render/quad.h"
 
 namespace tarn {
 namespace {
@@ -19,20 +20,10 @@ struct OutlinePoint {
 };
 using Outline = std::vector<OutlinePoint>;
 
-void AddQuad(MeshData& mesh, int bottomLeft, int topLeft, int topRight, int bottomRight) {
-    mesh.indices.insert(mesh.indices.end(),
-                        {bottomLeft, topLeft, topRight, bottomLeft, topRight, bottomRight});
-}
-
 void AddFace(MeshData& mesh, Vector3 center, Vector3 normal, Vector3 up, float size) {
     const Vector3 right = glm::cross(normal, up);
-    const int base = static_cast<int>(mesh.vertices.size());
-    for (const Vector2& uv : {Vector2(0, 0), Vector2(0, 1), Vector2(1, 1), Vector2(1, 0)}) {
-        mesh.vertices.push_back(center + (right * (uv.x - 0.5f) + up * (uv.y - 0.5f)) * size);
-        mesh.normals.push_back(normal);
-        mesh.uvs[0].push_back(uv);
-    }
-    AddQuad(mesh, base, base + 1, base + 2, base + 3);
+    AddQuad(mesh, center - (right + up) * size / 2.0f, right * size, up * size);
+    mesh.normals.resize(mesh.vertices.size(), normal);
 }
 
 // The outline runs from the bottom up. Two points in one place make a hard edge.
@@ -49,7 +40,7 @@ MeshData Turn(const Outline& outline) {
             mesh.uvs[0].emplace_back(u, InverseLerp(bottom, top, position.y));
             if (ring == 0 || segment == 0 || position == outline[ring - 1].position) continue;
             const int here = ring * (kSegments + 1) + segment, below = here - kSegments - 1;
-            AddQuad(mesh, below - 1, here - 1, here, below);
+            mesh.indices.insert(mesh.indices.end(), {below - 1, here - 1, here, below - 1, here, below});
         }
     }
     return mesh;
@@ -123,12 +114,6 @@ void AddPrimitiveMeshes() {
 
 std::shared_ptr<Mesh> PrimitiveMesh(Primitive primitive) {
     return BuiltinResources::Require<Mesh>(fmt::format("Meshes/{}", NameOf(primitive)));
-}
-
-SceneObject& CreatePrimitive(Primitive primitive) {
-    SceneObject& object = SceneObject::Create(std::string(NameOf(primitive)));
-    object.AddComponent<MeshRenderer>().mesh = PrimitiveMesh(primitive);
-    return object;
 }
 
 }  // namespace tarn

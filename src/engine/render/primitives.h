@@ -5,7 +5,6 @@
 namespace tarn {
 
 class Mesh;
-class SceneObject;
 
 // All are centred on the origin and 1 across, but: the plane is 10 by 10 and faces up, the quad faces -z, and
 // the cylinder and the capsule are 2 high. The cone is 1 high with its tip up.
@@ -13,8 +12,6 @@ enum class Primitive { Cube, Sphere, Cylinder, Capsule, Cone, Plane, Quad };
 
 // The shared mesh, which is the built-in resource "Meshes/<name>".
 std::shared_ptr<Mesh> PrimitiveMesh(Primitive primitive);
-// A root object of that name with a mesh renderer, and no collider.
-SceneObject& CreatePrimitive(Primitive primitive);
 
 // Makes those resources known; once per run.
 void AddPrimitiveMeshes();

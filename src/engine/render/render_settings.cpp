@@ -6,10 +6,17 @@
 namespace tarn {
 namespace {
 
-// Only the one whose settings hold takes them away again.
-struct LightingInForce {
-    const SceneLighting* owner = nullptr;
+// The enabled ones; the last is in force.
+struct Lightings {
+    std::vector<const SceneLighting*> enabled;
 };
+
+// Lightmaps that objects have added by now stay where their renderers expect them.
+void PutInForce(const RenderSettings& settings) {
+    std::vector<Lightmap> added = std::move(GetRenderSettings().lightmaps);
+    GetRenderSettings() = settings;
+    if (settings.lightmaps.empty()) GetRenderSettings().lightmaps = std::move(added);
+}
 
 }  // namespace
 
@@ -18,19 +25,26 @@ RenderSettings& GetRenderSettings() {
 }
 
 void SceneLighting::OnEnable() {
-    Service<LightingInForce>().owner = this;
-    // Lightmaps that the scene's objects have added by now stay where their renderers expect them.
-    std::vector<Lightmap> added = std::move(GetRenderSettings().lightmaps);
-    GetRenderSettings() = settings;
-    if (settings.lightmaps.empty()) GetRenderSettings().lightmaps = std::move(added);
+    Service<Lightings>().enabled.push_back(this);
+    PutInForce(settings);
     if (pipeline) RenderPipeline::SetCurrent(pipeline);
 }
 
 void SceneLighting::OnDisable() {
-    if (Service<LightingInForce>().owner != this) return;
-    Service<LightingInForce>().owner = nullptr;
-    GetRenderSettings() = {};
-    if (pipeline) RenderPipeline::SetCurrent(nullptr);
+    auto& enabled = Service<Lightings>().enabled;
+    const bool wasInForce = enabled.back() == this;
+    std::erase(enabled, this);
+    if (enabled.empty()) {
+        GetRenderSettings() = {};
+    } else if (wasInForce) {
+        PutInForce(enabled.back()->settings);
+    }
+
+    if (!pipeline || pipeline != RenderPipeline::Current()) return;
+    RenderPipeline::SetCurrent(nullptr);
+    for (const SceneLighting* other : enabled) {
+        if (other->pipeline) RenderPipeline::SetCurrent(other->pipeline);
+    }
 }
 
 }  // namespace tarn

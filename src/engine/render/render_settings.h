@@ -44,8 +44,9 @@ struct RenderSettings {
 
 RenderSettings& GetRenderSettings();
 
-// A scene's own settings: they become the current ones when it is enabled, and the defaults return when it
-// is disabled. The same goes for its pipeline, if it names one.
+// A scene's own settings: they become the current ones when it is enabled. When it is disabled, those of the
+// last one that is still enabled return, or else the defaults. The same goes for its pipeline, if it names
+// one.
 class SceneLighting final : public Component {
 public:
     RenderSettings settings;

@@ -44,7 +44,7 @@ struct DrawState {
 // drawn with, once for each set of keywords. One that does not compile is logged once and draws nothing.
 //
 // The engine's own: "Engine/Lit", "Engine/Unlit" (opaque), "Engine/Sprite" (texture x vertex colour x
-// "_Color", blended, both sides), "Engine/Additive", "Engine/Ui" (as Sprite), "Engine/Sky".
+// "_Color", blended, both sides), "Engine/Ui" (as Sprite), "Engine/Sky".
 class Shader final : public Asset {
 public:
     // `includes` is where "@include KEY" looks. A malformed directive throws.

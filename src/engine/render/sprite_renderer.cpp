@@ -1,21 +1,12 @@
 #include "engine/render/sprite_renderer.h"
 
+#include "engine/render/quad.h"
 #include "engine/scene/transform.h"
 
 namespace tarn {
 namespace {
 
 constexpr int kMaxTilesPerSide = 256;
-
-void AddQuad(MeshData& mesh, Rect place, Rect uv, Color color) {
-    const int base = static_cast<int>(mesh.vertices.size());
-    for (const Vector2& corner : {Vector2(0, 0), Vector2(0, 1), Vector2(1, 1), Vector2(1, 0)}) {
-        mesh.vertices.emplace_back(place.Min() + place.Size() * corner, 0);
-        mesh.uvs[0].push_back(uv.Min() + uv.Size() * corner);
-        mesh.colors.push_back(color);
-    }
-    for (const int corner : {0, 1, 2, 0, 2, 3}) mesh.indices.push_back(base + corner);
-}
 
 Vector2 NaturalSize(const Sprite& sprite) {
     return sprite.Size() / sprite.PixelsPerUnit();
@@ -49,10 +40,11 @@ void SpriteRenderer::FillDraw(const Camera&, Draw& draw) {
     for (Vector2 tile(0); tile.y < tiles.y; ++tile.y) {
         for (tile.x = 0; tile.x < tiles.x; ++tile.x) {
             const Vector2 shown = glm::min(tiles - tile, 1.0f), corner = rect.Min() + tile * tileSize;
-            AddQuad(mesh, Rect::FromCorners(corner, corner + tileSize * shown),
-                    Rect::FromCorners(uv.Min(), uv.Min() + uv.Size() * shown), color);
+            AddQuad(mesh, {corner, 0}, kRight * tileSize.x * shown.x, kUp * tileSize.y * shown.y,
+                    Rect::FromCorners(uv.Min(), uv.Min() + uv.Size() * shown));
         }
     }
+    mesh.colors.assign(mesh.vertices.size(), color);
     draw.mesh = &mesh_;
     draw.mainTexture = sprite->GetTexture().get();
 }

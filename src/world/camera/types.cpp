@@ -4,8 +4,9 @@
 #include "world/camera/camera_control.h"
 #include "world/camera/camera_rig.h"
 #include "world/camera/camera_setting.h"
+#include "world/camera/layer_blanking_distance.h"
+#include "world/camera/lock_rotation.h"
 #include "world/camera/touch_move.h"
-#include "world/camera/view_limits.h"
 
 namespace tarn {
 

@@ -34,7 +34,7 @@ void ApplyFog(const LightingAssets& preset, RenderSettings& settings) {
     if (preset.fogMode == FogMode::Linear) {
         settings.fogStart = preset.fogStart;
         settings.fogEnd = preset.fogEnd;
-    } else {
+    } else if (preset.fogMode == FogMode::Exponential || preset.fogMode == FogMode::ExponentialSquared) {
         settings.fogDensity = preset.density;
     }
 }

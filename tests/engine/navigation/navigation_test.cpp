@@ -42,6 +42,21 @@ TEST_F(NavigationTest, AnAgentWalksTurnsAndStopsShort) {
     EXPECT_LT(AngleBetween(agent.GetTransform().Forward(), kRight), 10);
 }
 
+TEST_F(NavigationTest, FiguresThatMakeNoSenseLeaveAnAgentOnTheField) {
+    for (const float figure : {NAN, INFINITY, -1.0f}) {
+        NavAgent& agent = AgentAt({-6, 0, 1});
+        NavObstacle& rock = Spawn<NavObstacle>();
+        agent.speed = agent.acceleration = agent.radius = agent.height = agent.angularSpeed = figure;
+        rock.radius = rock.height = figure;
+        for (const Vector3& destination : {Vector3(6, 0, 1), Vector3(figure)}) {
+            agent.SetDestination(destination);
+            Step(5);
+            EXPECT_LT(glm::length(Where(agent)), 15) << figure;
+        }
+        rock.SetEnabled(false);
+    }
+}
+
 TEST_F(NavigationTest, PathsLeadRoundAHoleOnlyWhileItIsThere) {
     NavObstacle& rock = Spawn<NavObstacle>();
     rock.radius = 3;

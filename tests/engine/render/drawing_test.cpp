@@ -16,7 +16,8 @@ using namespace Colors;
 class DrawingTest : public PixelTest {
 protected:
     MeshRenderer& AddQuad(Color color, Vector3 position = {}, std::string_view shader = "Engine/Unlit") {
-        auto& renderer = CreatePrimitive(Primitive::Quad).Require<MeshRenderer>();
+        auto& renderer = Spawn<MeshRenderer>();
+        renderer.mesh = PrimitiveMesh(Primitive::Quad);
         renderer.GetTransform().SetPosition(position);
         renderer.SetSharedMaterial(Material::Create(shader));
         renderer.SharedMaterial()->SetMainColor(color);
@@ -167,6 +168,23 @@ TEST_F(DrawingTest, ASceneBringsItsSkyAndTakesItAway) {
     EXPECT_THAT(CenterPixel(), IsColor(kRed));
     lighting.SetActive(false);
     EXPECT_THAT(PixelAt(2, 32), IsColor(kBlack));
+}
+
+TEST_F(DrawingTest, ScenesSideBySideGiveUpTheirLightingInAnyOrder) {
+    const auto lighting = [this](std::string_view fields) -> SceneLighting& {
+        return Build(fmt::format(R"({{"name": "L", "components": {{"SceneLighting": {{{}}}}}}})", fields))
+            .Require<SceneLighting>();
+    };
+    SceneLighting& first = lighting(R"("settings": {"fogEnd": 1}, "pipeline": {})");
+    SceneLighting& second = lighting(R"("settings": {"fogEnd": 2})");
+    SceneLighting& third = lighting(R"("settings": {"fogEnd": 3}, "pipeline": {})");
+
+    third.SetEnabled(false);
+    EXPECT_EQ(GetRenderSettings().fogEnd, second.settings.fogEnd);
+    EXPECT_EQ(RenderPipeline::Current(), first.pipeline);
+    first.SetEnabled(false);
+    EXPECT_EQ(GetRenderSettings().fogEnd, second.settings.fogEnd);
+    EXPECT_NE(RenderPipeline::Current(), first.pipeline);
 }
 
 TEST_F(DrawingTest, BlurAndPostProcessingFollowTheCamerasSwitches) {

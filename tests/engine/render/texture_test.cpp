@@ -1,6 +1,7 @@
 #include "engine/assets/builtin_resources.h"
 #include "engine/render/gpu/device.h"
 #include "engine/render/material.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/render/primitives.h"
 #include "engine/render/render_texture.h"
 #include "engine/render/sprite_atlas.h"
@@ -53,7 +54,7 @@ TEST_F(TextureTest, DamagedPictureIsAnErrorNamingIt) {
 
 TEST_F(TextureTest, NothingNeedsTheDeviceUntilItIsDrawn) {
     AddCamera();
-    CreatePrimitive(Primitive::Cube);
+    Spawn<MeshRenderer>().mesh = PrimitiveMesh(Primitive::Cube);
     RenderTexture::Temporary({4, 2})->Write(Flag().Data());
     Step(3);
     EXPECT_EQ(Device::Serial(), 0);

@@ -161,6 +161,20 @@ TEST_F(MapTest, TheCameraControlZoomsInStepsAndDrags) {
     EXPECT_THAT(camera.GetTransform().Position(), Near(Vector3(-40, 50, -20)));
 }
 
+TEST_F(MapTest, AHeadingStaysLockedAndTheMainCameraDropsFarUi) {
+    const Camera& camera = AddCamera();
+    Transform& parent = SceneObject::Create("Ship").GetTransform();
+    const SceneObject& flag = Build(R"({"name": "Flag", "transform": {"rotation": [20, 5, 30]},
+        "components": {"LockRotation": {"angle": 70}, "LayerBlankingDistance": {}}})",
+                                    parent);
+    Step();
+    parent.SetEulerAngles({40, 90, 0});
+    Step();
+    EXPECT_THAT(flag.GetTransform().EulerAngles(), Near(Vector3(20, 70, 30)));
+    ASSERT_THAT(camera.layerCullDistances, AllOf(SizeIs(32), Contains(0).Times(31)));
+    EXPECT_EQ(camera.layerCullDistances[5], 10);
+}
+
 TEST_F(MapTest, TheMouseDragsAnObjectAndLetsGo) {
     AddCamera().Owner().AddComponent<TouchMove>();
     const Transform& box =

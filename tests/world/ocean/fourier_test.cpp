@@ -102,6 +102,29 @@ TEST_F(FourierTest, AFramesHeightMapIsTheRealTransformOfItsSpectrum) {
     EXPECT_LT(RelativeError(Pair(Read(*passes.heightTexture), 0), real), 1e-4);
 }
 
+TEST_F(FourierTest, NormalsStandOnTheDisplacedSurfaceAndWhitecapsOnItsCrests) {
+    WavePasses passes(WithWaveShaders({.resolution = 8, .length = 64, .amplitude = 3, .wind = {8, 3}}));
+    passes.RenderInitial();
+    passes.Advance(0.7f);
+    const auto heights = Read(*passes.heightTexture), shifts = Read(*passes.displacementTexture);
+    const auto normals = Read(*passes.normalTexture), white = Read(*passes.whiteTexture);
+    const auto point = [&](int i) {
+        return Vector3(i % 64 + shifts[i].x, heights[i].x, i / 64 + shifts[i].z);
+    };
+
+    float error = 0, lean = 0, heightUnderWhite = 0;
+    for (int z = 1; z < 63; ++z) {
+        for (int i = z * 64 + 1; i < z * 64 + 63; ++i) {
+            const Vector3 normal = glm::cross(point(i + 64) - point(i - 64), point(i + 1) - point(i - 1));
+            error += AngleBetween(normal, normals[i]);
+            lean += AngleBetween(normal, kUp);
+            heightUnderWhite += white[i].r * heights[i].x;
+        }
+    }
+    EXPECT_LT(error / lean, 0.2f);
+    EXPECT_GT(heightUnderWhite, 1);
+}
+
 TEST_F(FourierTest, WaveFieldsHeightsAreTheSumOfItsWaves) {
     const int size = 16;
     PhillipsOcean::WaveField field({.N = size, .m_waveAmp = 0.001f, .m_windSpeed = {9, 4}});

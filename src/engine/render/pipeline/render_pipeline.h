@@ -10,10 +10,9 @@ namespace tarn {
 class Camera;
 class PipelineRenderer;
 
-// Points in the drawing of a camera. A pass may take any number between them.
+// Points in the drawing of a camera. A pass may take any number; above the last it follows post-processing.
 namespace PassEvent {
 inline constexpr int kBeforeOpaques = 250, kAfterOpaques = 300, kAfterSky = 400, kAfterTransparents = 500;
-inline constexpr int kAfterPostProcessing = 600;
 }  // namespace PassEvent
 
 struct RenderingData {

@@ -8,25 +8,32 @@ uniform float _Length;
 
 ivec2 Texel() { return ivec2(gl_FragCoord.xy); }
 ivec2 Wrapped(ivec2 texel) { return texel & (_Resolution - 1); }
-vec4 Neighbour(sampler2D map, int x, int y) { return texelFetch(map, Wrapped(Texel() + ivec2(x, y)), 0); }
 
 vec2 WaveNumber(ivec2 texel) {
     return vec2(Wrapped(texel + _Resolution / 2) - _Resolution / 2) * 2.0 * PI / _Length;
 }
 
+// A spectrum times i and this gives its field's change per texel. Short waves fade out of it, the sooner the
+// higher `smoothing` is.
+vec2 SlopeFactor(int smoothing) {
+    vec2 share = fract(gl_FragCoord.xy / float(_Resolution) + (0.5 - 0.5 / float(_Resolution))) * 2.0 - 1.0;
+    vec2 fade = 1.0 - share * share;
+    for (int i = 0; i < smoothing; ++i) fade *= fade;
+    return PI * share * fade;
+}
+
 vec2 Multiply(vec2 a, vec2 b) { return vec2(a.x * b.x - a.y * b.y, a.x * b.y + a.y * b.x); }
 
 // The cosine and sine of 0 to 1 turns. A device's own may be too coarse for sixteen passes in a row, and are
-// slow on a software renderer; this squares the series of the half angle, which is good to 1e-6.
+// slow on a software renderer; these Chebyshev fits are good to 1e-6.
 vec2 PointOnCircle(float turns) {
-    float x = (turns - 0.5) * PI, x2 = x * x;
-    vec2 series = 1.0 / vec2(-3628800.0, -39916800.0);
-    series = series * x2 + 1.0 / vec2(40320.0, 362880.0);
-    series = series * x2 - 1.0 / vec2(720.0, 5040.0);
-    series = series * x2 + 1.0 / vec2(24.0, 120.0);
-    series = series * x2 - 1.0 / vec2(2.0, 6.0);
-    vec2 halfAngle = (series * x2 + 1.0) * vec2(1.0, x);
-    return -Multiply(halfAngle, halfAngle);
+    float x = turns - 0.5, x2 = x * x;
+    vec2 sum = vec2(21.0711056, 12.2688599);
+    sum = sum * x2 - vec2(58.7904921, 41.2037436);
+    sum = sum * x2 + vec2(85.2716215, 76.5796879);
+    sum = sum * x2 - vec2(64.9286574, 81.5961388);
+    sum = sum * x2 + vec2(19.7389804, 41.3414194);
+    return (sum * x2 - vec2(0.999999211, 6.28318279)) * vec2(1.0, x);
 }
 
 // The height spectrum at a phase. Each wave meets the mirror of its opposite, so heights are real.

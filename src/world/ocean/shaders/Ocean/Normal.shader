@@ -3,13 +3,9 @@
 
 uniform sampler2D _DisplacementMap, _HeightMap;
 
-vec3 Point(int x, int y) {
-    vec2 place = vec2(x, y) * _Length / float(_Resolution) + Neighbour(_DisplacementMap, x, y).xz;
-    return vec3(place.x, Neighbour(_HeightMap, x, y).x, place.y);
-}
-
 void main() {
-    vec3 normal = cross(Point(0, 1) - Point(0, -1), Point(1, 0) - Point(-1, 0));
+    vec2 run = _Length / float(_Resolution) + texelFetch(_DisplacementMap, Texel(), 0).yw;
+    vec2 lean = -texelFetch(_HeightMap, Texel(), 0).zw * run.yx;
     // Where a crest folds over, the surface must still face the sky.
-    oColor = vec4(normalize(vec3(normal.x, max(abs(normal.y), 1e-4), normal.z)), 1.0);
+    oColor = vec4(normalize(vec3(lean.x, max(abs(run.x * run.y), 1e-4), lean.y)), 1.0);
 }

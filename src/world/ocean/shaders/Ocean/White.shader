@@ -5,9 +5,7 @@
 uniform sampler2D _Displacement, _Bump;
 
 void main() {
-    int reach = max(int(float(_Resolution) / _Length) / 4, 1);
-    vec2 alongX = Neighbour(_Displacement, reach, 0).xz - Neighbour(_Displacement, -reach, 0).xz;
-    vec2 alongZ = Neighbour(_Displacement, 0, reach).xz - Neighbour(_Displacement, 0, -reach).xz;
-    float squeeze = -(alongX.x + alongZ.y), steepness = 1.0 - Neighbour(_Bump, 0, 0).y;
-    oColor = vec4(vec3(smoothstep(0.7, 1.7, squeeze + steepness)), 1.0);
+    vec2 stretch = texelFetch(_Displacement, Texel(), 0).yw * (0.5 * float(_Resolution) / _Length);
+    float steepness = 1.0 - texelFetch(_Bump, Texel(), 0).y;
+    oColor = vec4(vec3(smoothstep(0.7, 1.7, steepness - stretch.x - stretch.y)), 1.0);
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/render/camera.h"
+#include "engine/scene/component.h"
 #include "engine/scene/transform.h"
 
 namespace tarn {
@@ -17,16 +17,6 @@ private:
     }
 
     Vector3 originalEulerAngles{0};
-};
-
-// Makes the main camera drop the UI layer beyond 10 units.
-class LayerBlankingDistance final : public Component {
-private:
-    void OnStart() override {
-        std::vector<float> distances(32);
-        distances[5] = 10;
-        Required(Camera::Main(), "The main camera").layerCullDistances = std::move(distances);
-    }
 };
 
 }  // namespace tarn

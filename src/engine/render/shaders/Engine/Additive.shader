@@ -1,6 +1,0 @@
-// Glows and sparks.
-@queue transparent
-@blend additive
-@cull none
-@depth test
-@include Shaders/Include/tinted
