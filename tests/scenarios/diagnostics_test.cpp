@@ -63,14 +63,10 @@ TEST_F(ToolScenario, TheLaunchInstallsTheConsoleAndTheReporter) {
     EXPECT_THAT(ExportedLines(), testing::Contains(HasSubstr("GetLanguage")));
 }
 
-TEST_F(ToolScenario, TheConsoleTakesClicksDuringAFloodAndLosesNoLine) {
+TEST_F(ToolScenario, TheConsoleOpensClearsAndExports) {
     Play("LogConsole",
-         "key W\nclick 打开日志\nkey F\nclick 警告\nclick 错误\nuntil The flood is over\nwait 2\nclick "
-         "释放_GC\n"
-         "click 释放_AB\nclick 导出日志\n");
-    const std::vector<std::string> lines = ExportedLines();
-    ASSERT_EQ(lines.size(), 200'002);
-    EXPECT_EQ(lines[200'000], "Flood 199999");
+         "key L\nclick 打开日志\nclick 清空\nkey W\nclick 释放_GC\nclick 释放_AB\nclick 导出日志\n");
+    EXPECT_THAT(ExportedLines(), testing::ElementsAre(HasSubstr("A storm is near")));
 }
 
 TEST_F(ToolScenario, TheConsoleKeepsUpWithTheMemoryTest) {

@@ -86,10 +86,12 @@ void BugLog::DrawEntries() const {
 }
 
 void BugLog::Clear() {
+    relay_->Flush();
     for (Entries* list : {&m_logEntries, &m_logLog, &m_logWarning, &m_logError}) list->clear();
 }
 
-void BugLog::Export() const {
+void BugLog::Export() {
+    relay_->Flush();
     std::string text = "\xEF\xBB\xBF";
     for (const LogInfo& info : m_logEntries) text += info.desc;
     Files::Save(

@@ -39,7 +39,7 @@ private:
     void DrawEntries() const;
     void Clear();
     void Filter(const Entries& list) { curLog = curLog == &list ? &m_logEntries : &list; }
-    void Export() const;
+    void Export();
 
     Entries m_logEntries, m_logLog, m_logWarning, m_logError;
     const Entries* curLog = &m_logEntries;

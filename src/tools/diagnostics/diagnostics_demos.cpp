@@ -21,12 +21,6 @@ void LogKeys::OnFrame() {
     if (Input::WasPressed(Key::E)) Log::Write(LogType::Error, "船体进水 The hull leaks", "  at Ship.Sail()");
     if (Input::WasPressed(Key::T))
         Service<WorkerPool>().Run([] { Log::Error("An error on another thread"); });
-    if (Input::WasPressed(Key::F)) {
-        Service<WorkerPool>().Run([count = floodLines] {
-            for (int i = 0; i < count; ++i) Log::Error("Flood {}", i);
-            Log::Info("The flood is over");
-        });
-    }
 }
 
 void ReportKeys::OnStart() {

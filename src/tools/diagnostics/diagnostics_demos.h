@@ -5,12 +5,8 @@
 // What gives the diagnostics something to do in their sample scenes.
 namespace tarn {
 
-// L, W, A and E log a line, a warning, an assert and an error. T logs an error on a worker thread, and F
-// floods the log from one.
+// L, W, A and E log a line, a warning, an assert and an error. T logs an error on a worker thread.
 class LogKeys final : public Component {
-public:
-    int floodLines = 200'000;
-
 private:
     void OnFrame() override;
 };

@@ -23,13 +23,13 @@ struct LogRelay::Inbox : std::enable_shared_from_this<Inbox> {
 
     void AskForDelivery() {
         Service<WorkerPool>().PostToMainThread([weak = weak_from_this()] {
-            if (const auto inbox = weak.lock()) inbox->Deliver();
+            if (const auto inbox = weak.lock()) inbox->Deliver(kMostPerFrame);
         });
     }
 
-    void Deliver() {
+    void Deliver(size_t most) {
         std::unique_lock lock(mutex);
-        const auto end = entries.begin() + std::min(entries.size(), kMostPerFrame);
+        const auto end = entries.begin() + std::min(entries.size(), most);
         const std::vector<LogEntry> batch(std::move_iterator(entries.begin()), std::move_iterator{end});
         entries.erase(entries.begin(), end);
         if (!entries.empty()) AskForDelivery();
@@ -39,7 +39,7 @@ struct LogRelay::Inbox : std::enable_shared_from_this<Inbox> {
 
     const std::function<void(const LogEntry&)> take;
     std::mutex mutex;
-    std::deque<LogEntry> entries;  // while there are any, exactly one delivery has been asked for
+    std::deque<LogEntry> entries;  // while there are any, a delivery has been asked for
 };
 
 LogRelay::LogRelay(std::function<bool(const LogEntry&)> wanted, std::function<void(const LogEntry&)> take)
@@ -47,5 +47,9 @@ LogRelay::LogRelay(std::function<bool(const LogEntry&)> wanted, std::function<vo
       listener_([this, wanted = std::move(wanted)](const LogEntry& entry) {
           if (wanted(entry)) inbox_->Add(entry);
       }) {}
+
+void LogRelay::Flush() {
+    inbox_->Deliver(std::numeric_limits<size_t>::max());
+}
 
 }  // namespace tarn

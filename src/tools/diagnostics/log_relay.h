@@ -13,6 +13,9 @@ public:
     // `wanted` runs on the thread that logs, and `take` on the main thread in a later frame.
     LogRelay(std::function<bool(const LogEntry&)> wanted, std::function<void(const LogEntry&)> take);
 
+    // Hands over at once what is still on its way. Main thread only.
+    void Flush();
+
 private:
     struct Inbox;
     std::shared_ptr<Inbox> inbox_;

@@ -22,7 +22,7 @@ void DescribeDiagnosticsTypes(TypeRegistry& types) {
     types.Describe<FpsTool, Component>("FpsTool");
     types.Describe<FPSDisplay, Component>("FPSDisplay");
 
-    types.Describe<LogKeys, Component>("LogKeys").Field("floodLines", &LogKeys::floodLines);
+    types.Describe<LogKeys, Component>("LogKeys");
     types.Describe<ReportKeys, Component>("ReportKeys");
     types.Describe<FrameRateKeys, Component>("FrameRateKeys");
 }

@@ -77,6 +77,16 @@ TEST_F(BugLogTest, ExportsEveryEntryWhateverTheFilter) {
     EXPECT_EQ(AsText(content), "\xEF\xBB\xBF错\ntracelast");
 }
 
+TEST_F(BugLogTest, AFloodIsSpreadOverFramesButClearedWhole) {
+    Push("打开日志");
+    for (int i = 0; i < 50'000; ++i) Log::Info("{}", i);
+    Step();
+    EXPECT_NE(Shown().back(), "49999\n");
+    Push("清空");
+    Step(20);
+    EXPECT_THAT(Shown(), IsEmpty());
+}
+
 using BugLogThreads = BugLogTest;
 
 TEST_F(BugLogThreads, ShowsTheLastEntriesOfAnotherThreadInOrder) {
