@@ -12,7 +12,7 @@ public:
     // Both take the new number of entries and the place of the change.
     void InsertItem(int _itemCount, int insertIndex);
     void DeleteItem(int _itemCount, int deleteIndex);
-    void ToIndex(int index);
+    virtual void ToIndex(int index);
 
 protected:
     virtual bool HasContent() const { return true; }

@@ -34,7 +34,7 @@ void RecyclingList::DropFrom(int index, Vector3 parkingPlace) {
 }
 
 void RecyclingList::GlideToRow(int row) {
-    StartTask(GlideTo(GetPitch().At(0, -row)));
+    StartTask(GlideTo(GetPitch().At(0, -row), 1));
 }
 
 void RecyclingList::OnFrame() {
@@ -57,8 +57,10 @@ int RecyclingList::EntryAt(Vector3 position) const {
     return TruncateToInt(row * rowMaxCount + CellsWithin(position.x, pitch.x));
 }
 
-Task RecyclingList::GlideTo(Vector3 goal) {
-    const auto isFar = [goal](Vector3 position) { return std::abs(position.y - goal.y) > 0.37f; };
+Task RecyclingList::GlideTo(Vector3 goal, int axis) {
+    const auto isFar = [goal, axis](Vector3 position) {
+        return std::abs(position[axis] - goal[axis]) > 0.37f;
+    };
     // The view's end or another move may hold the content off for good, so it lasts only as long as it would
     // unopposed.
     for (Vector3 unopposed = GetTransform().LocalPosition();

@@ -32,6 +32,8 @@ protected:
     void DropFrom(int index, Vector3 parkingPlace);
     // Moves that are under way go on.
     void GlideToRow(int row);
+    // Over once it is near the goal along that axis.
+    Task GlideTo(Vector3 goal, int axis);
 
     int rowMaxCount = 0;  // cells per row
     int itemRendererCount = 0;
@@ -40,7 +42,6 @@ protected:
 private:
     void OnFrame() override;
     int EntryAt(Vector3 position) const;
-    Task GlideTo(Vector3 goal);
 };
 
 }  // namespace tarn::ReuseContent

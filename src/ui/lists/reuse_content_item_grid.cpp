@@ -17,6 +17,11 @@ void ReuseContentItemGrid::RefrashItemGrid() {
     MultiColumnGrid::RefrashItemGrid();
 }
 
+void ReuseContentItemGrid::ToIndex(int index) {
+    if (!IsRow()) return MultiColumnGrid::ToIndex(index);
+    if (Row().IsValid()) StartTask(GlideTo(Row().ScrollGoal(index, itemCount, View().Size()), 0));
+}
+
 void ReuseContentItemGrid::OnStart() {
     if (!initialised_) Init();
 }
@@ -33,8 +38,7 @@ int ReuseContentItemGrid::FitContent(const GridGeometry& geometry) {
 
 RecyclingList::Window ReuseContentItemGrid::CurrentWindow() const {
     if (!IsRow()) return MultiColumnGrid::CurrentWindow();
-    const GridGeometry row{false, GetPitch(), 1, itemRendererCount};
-    const EntryWindow window = row.WindowAt(GetTransform().LocalPosition(), itemCount);
+    const EntryWindow window = Row().WindowAt(GetTransform().LocalPosition(), itemCount);
     return {window, window.end - 1};
 }
 

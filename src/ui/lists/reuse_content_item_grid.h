@@ -14,11 +14,13 @@ public:
     // Runs when it starts, unless it was called before. Every call makes a further set of cells.
     void Init();
     void RefrashItemGrid() override;
+    void ToIndex(int index) override;
 
 private:
     void OnStart() override;
 
     bool IsRow() const;
+    GridGeometry Row() const { return {false, GetPitch(), 1, itemRendererCount}; }
     bool HasContent() const override { return initialised_; }
     int FitContent(const GridGeometry& geometry) override;
     Window CurrentWindow() const override;

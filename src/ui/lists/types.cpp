@@ -13,8 +13,6 @@ namespace {
 
 using namespace ReuseContent;
 
-constexpr MemberFlags kOpen = kStored | kBound;
-
 void DescribeAdaptiveGrid(TypeRegistry& types) {
     using Grid = AdaptiveReuseGrid;
     types.DescribeEnum<Grid::ScrollType>(
@@ -41,7 +39,7 @@ void DescribeAdaptiveGrid(TypeRegistry& types) {
 
 void DescribeRecyclingLists(TypeRegistry& types) {
     types.Describe<RecyclingList, CellList>("ReuseContent.RecyclingList")
-        .Field("itemCount", &RecyclingList::itemCount, kOpen)
+        .Field("itemCount", &RecyclingList::itemCount, kStored | kBound)
         .Method("FlushShow", &RecyclingList::FlushShow, kBound);
     types.Describe<MultiColumnGrid, RecyclingList>("ReuseContent.MultiColumnGrid")
         .Method("RefrashItemGrid", &MultiColumnGrid::RefrashItemGrid, kBound)
@@ -71,20 +69,20 @@ void DescribeListTypes(TypeRegistry& types) {
         .Field("itemData", &Item::itemData, kBound)
         .Field("itemAction", &Item::itemAction, kBound);
     types.Describe<CellList, Component>("ReuseContent.CellList")
-        .Field("cellSize", &CellList::cellSize, kOpen)
-        .Field("spacing", &CellList::spacing, kOpen)
-        .Field("itemObject", &CellList::itemObject, kOpen)
-        .Field("scrollViewRectTransform", &CellList::scrollViewRectTransform, kOpen)
+        .Field("cellSize", &CellList::cellSize, kStored | kBound)
+        .Field("spacing", &CellList::spacing, kStored | kBound)
+        .Field("itemObject", &CellList::itemObject, kStored | kBound)
+        .Field("scrollViewRectTransform", &CellList::scrollViewRectTransform, kStored | kBound)
         .Field("OnItemShow", &CellList::OnItemShow, kBound);
     DescribeAdaptiveGrid(types);
     DescribeRecyclingLists(types);
 
     types.Describe<ContentItemGrid, Component>("ReuseContent.ContentItemGrid")
-        .Field("itemPrefab", &ContentItemGrid::itemPrefab, kOpen)
+        .Field("itemPrefab", &ContentItemGrid::itemPrefab, kStored | kBound)
         .Field("parent", &ContentItemGrid::parent)
         .Field("data", &ContentItemGrid::data, kBound)
         .Field("OnItemShow", &ContentItemGrid::OnItemShow, kBound)
-        .Field("itemCount", &ContentItemGrid::itemCount, kOpen)
+        .Field("itemCount", &ContentItemGrid::itemCount, kStored | kBound)
         .Method("RefreashGrid", &ContentItemGrid::RefreashGrid, kBound)
         .Method(
             "RefreashGrid", [](ContentItemGrid& grid) { grid.RefreashGrid(); }, kBound)

@@ -86,12 +86,12 @@ TEST_F(CanvasTest, OnlyWhatChangedIsRebuilt) {
 
 TEST_F(CanvasTest, MasksGroupsAndSortingShowInEveryMode) {
     Show(R"({"name": "Above", "rect": {"anchor": [0, 0], "sizeDelta": [8, 8]},
-        "components": {"Canvas": {"overrideSorting": true, "sortingOrder": 1}, "Image": {"color": "#00ff00"}}})");
+        "components": {"Canvas": {"hasOwnOrder": true, "sortingOrder": 1}, "Image": {"color": "#00ff00"}}})");
     Show(
         R"({"name": "Window", "rect": {"stretch": [0, 0, 32, 0]}, "components": {"RectMask": {}, "CanvasGroup": {"alpha": 0.5}},
         "children": [{"name": "Red", "rect": {"sizeDelta": [200, 200]}, "components": {"Image": {"color": "#ff0000"}}}]})");
     canvas.camera = camera;
-    canvas.planeDistance = 10;
+    canvas.cameraDistance = 10;
 
     // A world canvas stays where the camera's has been put.
     for (const CanvasMode mode : {CanvasMode::Overlay, CanvasMode::Camera, CanvasMode::World}) {

@@ -25,7 +25,7 @@ TEST_F(ControlsTest, AToggleGroupKeepsOneOn) {
     Click(tabs.Child("B"));
     EXPECT_EQ(tabs.Child("A/Mark").Require<CanvasRenderer>().Alpha(), 0);
     Click(tabs.Child("B"));
-    tabs.Require<ToggleGroup>().allowSwitchOff = true;
+    tabs.Require<ToggleGroup>().allowsNone = true;
     Click(tabs.Child("B"));
     EXPECT_EQ(heard, "A-B+B+B-");
     EXPECT_FALSE(tabs.Require<ToggleGroup>().ActiveToggle());
@@ -33,7 +33,7 @@ TEST_F(ControlsTest, AToggleGroupKeepsOneOn) {
 
 TEST_F(ControlsTest, ASliderFollowsThePointerTheKeysAndItsLimits) {
     SceneObject& object = Show(R"({"name": "Slider", "rect": {"anchor": [0, 0], "sizeDelta": [200, 20]},
-        "components": {"Image": {}, "Slider": {"fillRect": "@Fill", "handleRect": "@Handle", "wholeNumbers": true,
+        "components": {"Image": {}, "Slider": {"bar": "@Fill", "knob": "@Handle", "roundsValue": true,
                                                "maxValue": 20, "value": 5}},
         "children": [{"name": "Fill", "rect": {"sizeDelta": [0, 0]}}, {"name": "Handle", "rect": {"sizeDelta": [20, 0]}}]})");
     auto& slider = object.Require<Slider>();

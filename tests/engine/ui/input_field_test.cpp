@@ -21,7 +21,7 @@ protected:
 
     InputField& field = Show(R"({"name": "Field", "rect": {"anchor": [0, 0], "sizeDelta": [100, 50]},
         "components": {"InputField": {"label": "@Text", "placeholder": "@Hint"}},
-        "children": [{"name": "Hint", "components": {"Text": {"raycastTarget": false}}},
+        "children": [{"name": "Hint", "components": {"Text": {"catchesPointer": false}}},
                      {"name": "Text", "rect": {"stretch": [0, 0, 0, 0]}, "components": {"Text": {}}}]})")
                             .Require<InputField>();
 };
@@ -54,7 +54,7 @@ TEST_F(InputFieldTest, ReturnKeepsTheEditAndEscapeTakesItBack) {
 }
 
 TEST_F(InputFieldTest, ContentRulesAndTheLimitDropCharacters) {
-    field.characterLimit = 5;
+    field.maxLength = 5;
     const std::tuple<InputContent, const char*, const char*> cases[] = {
         {InputContent::Any, "a\nb\tcdefg", "abcde"},
         {InputContent::Integer, "-1-2.x3", "-123"},

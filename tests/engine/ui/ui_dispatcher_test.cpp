@@ -117,7 +117,7 @@ TEST_F(UiDispatcherTest, WhatKeepsAButtonFromClicking) {
     recorder.SetEnabled(false);
     auto& group = panel.AddComponent<CanvasGroup>();
     for (bool* flag :
-         {&group.interactable, &group.blocksRaycasts, &button.Require<Graphic>().raycastTarget}) {
+         {&group.interactable, &group.catchesPointer, &button.Require<Graphic>().catchesPointer}) {
         *flag = false;
         Click(kButton);
         *flag = true;

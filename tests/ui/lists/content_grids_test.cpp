@@ -61,6 +61,11 @@ TEST_F(ItemGridTest, ARowShowsEveryEntryInBothDirections) {
     EXPECT_EQ(SeenAt(29, 0), 29);
     dragThrough(170);
     EXPECT_EQ(Position().x, 0);
+
+    list->ToIndex(20);
+    Run(2);
+    EXPECT_EQ(Position(), Vector2(-2000, 0));
+    EXPECT_EQ(SeenAt(20, 0), 20);
 }
 
 TEST_F(ItemGridTest, InsertAndDeleteTakeTheNewCount) {

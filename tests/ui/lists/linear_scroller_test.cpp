@@ -104,6 +104,17 @@ TEST_F(LinearScrollerTest, AnEmptyListShowsNothingAndCanBeFilledAgain) {
     EXPECT_FALSE(scroller.CurrentItem());
 }
 
+TEST_F(LinearScrollerTest, AJumpFromACallbackOfTheFirstStepEndsTheSnap) {
+    Fill();
+    bool jumped = false;
+    scroller.GetItem(0)->SetChangeScales([&](auto, auto) {
+        if (!std::exchange(jumped, true)) scroller.JumpTo(7);
+    });
+    scroller.ScrollTo(2);
+    Run(0.5);
+    EXPECT_EQ(scroller.CurrentIndex(), 7);
+}
+
 TEST_F(LinearScrollerTest, ACallbackMayEmptyOrDestroyTheScroller) {
     scroller.SetItems({1, 2, 3}, [this](auto, auto) { scroller.RemoveAllItems(); });
     EXPECT_EQ(ShownCount(), 0u);

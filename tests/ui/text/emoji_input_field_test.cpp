@@ -1,6 +1,8 @@
 #include "ui/text/emoji/emoji_input_field.h"
 
 #include "emoji_fixture.h"
+#include "engine/base/services.h"
+#include "engine/input/text_entry.h"
 #include "engine/ui/canvas/canvas_group.h"
 
 namespace tarn {
@@ -51,6 +53,52 @@ TEST_F(EmojiInputFieldTest, SeveralKeysInOneFrameDamageNoCode) {
     for (int repeat = 0; repeat < 2; ++repeat) Input::Post(KeyChanged{Key::Backspace, true});
     Step();
     EXPECT_EQ(State(), "[ok]|");
+}
+
+TEST_F(EmojiInputFieldTest, DeletingABracketBeforeAnEmojiLeavesTheEmoji) {
+    Type("[[ok]");
+    Press("Left");
+    Press("Backspace");
+    EXPECT_EQ(State(), "|[ok]");
+}
+
+TEST_F(EmojiInputFieldTest, ComposedTextIsShownAtTheCaretUntilItIsTyped) {
+    Type("[ok][wide]");
+    Press("Left");
+    Input::Post(TextComposed{"海"});
+    PlayInput();
+    EXPECT_EQ(Shown(), "[ok]海[wide]");
+    EXPECT_EQ(State(), "[ok]|[wide]");
+    EXPECT_NEAR(CaretBounds().x, -50 + PlaceholderWidth() + 20, 0.01);
+
+    Type("船");
+    EXPECT_EQ(Shown(), "[ok]船[wide]");
+}
+
+TEST_F(EmojiInputFieldTest, WhileAnotherFieldIsSelectedTheKeyboardIsThatOnes) {
+    struct Keyboard final : TextEntryDevice {
+        std::string ClipboardText() override { return {}; }
+        void SetClipboardText(const std::string&) override {}
+        void SetTyping(bool on) override { typing = on; }
+        bool typing = false;
+    };
+    const auto keyboard = std::make_shared<Keyboard>();
+    Provide<TextEntryDevice>(keyboard);
+    auto& other =
+        Show(R"({"name": "Other", "rect": {}, "components": {"InputField": {}}})").Require<InputField>();
+    other.BeginEditing();
+    Input::Post(TextComposed{"hai"});
+    PlayInput();
+    EXPECT_EQ(Shown(), "");
+
+    field.EndEditing();
+    EXPECT_TRUE(keyboard->typing);
+    other.EndEditing();
+    EXPECT_FALSE(keyboard->typing);
+
+    // What was being composed there does not turn up here.
+    Click(field);
+    EXPECT_EQ(Shown(), "");
 }
 
 TEST_F(EmojiInputFieldTest, AClickInTheMiddleOfAnEmojiPutsTheCaretAfterIt) {

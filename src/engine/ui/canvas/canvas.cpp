@@ -61,8 +61,8 @@ void Canvas::FitToScreen() {
         Place(pixels / scale, Vector3(pixels * 0.5f, 0), {}, scale);
     } else if (effective == CanvasMode::Camera) {
         const Transform& eye = camera->GetTransform();
-        Place(pixels / scale, eye.Position() + eye.Forward() * planeDistance, eye.Rotation(),
-              ViewHeightAt(*camera, planeDistance) * scale / pixels.y);
+        Place(pixels / scale, eye.Position() + eye.Forward() * cameraDistance, eye.Rotation(),
+              ViewHeightAt(*camera, cameraDistance) * scale / pixels.y);
     }
     if (!rescaled) return;
     for (const Ref<Graphic>& graphic : GetComponentsInChildren<Graphic>()) {

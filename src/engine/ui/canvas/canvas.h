@@ -43,10 +43,10 @@ public:
 
     CanvasMode mode = CanvasMode::Overlay;
     Ref<Camera> camera;
-    float planeDistance = 100;
-    // Higher is drawn later. A nested canvas's counts only with `overrideSorting`.
+    float cameraDistance = 100;
+    // Higher is drawn later. A nested canvas's counts only with `hasOwnOrder`.
     int sortingOrder = 0;
-    bool overrideSorting = false;
+    bool hasOwnOrder = false;
     bool takesInput = true;
 
 private:

@@ -11,7 +11,7 @@ bool CanvasGroup::AllowsInteraction(const SceneEntity& entity) {
         const Ref<CanvasGroup> group = at->GetComponent<CanvasGroup>();
         if (!group || !group->Enabled()) continue;
         if (!group->interactable) return false;
-        if (group->ignoreParentGroups) break;
+        if (group->independent) break;
     }
     return true;
 }

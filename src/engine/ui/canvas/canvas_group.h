@@ -15,8 +15,8 @@ public:
     static bool AllowsInteraction(const SceneEntity& entity);
 
     bool interactable = true;
-    bool blocksRaycasts = true;
-    bool ignoreParentGroups = false;
+    bool catchesPointer = true;
+    bool independent = false;  // the groups above it have no say
 
 private:
     void OnEnable() override;

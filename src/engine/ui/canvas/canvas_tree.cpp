@@ -51,16 +51,15 @@ private:
         if (Canvas* canvas = node.canvas) {
             if (!canvas->Enabled()) return false;
             state.canvasTakesInput = canvas->takesInput;
-            if (canvas == &root_ || canvas->overrideSorting) {
+            if (canvas == &root_ || canvas->hasOwnOrder) {
                 state.layer = layers.size();
                 state.clip.reset();
                 layers.push_back({canvas, &root_});
             }
         }
         if (const CanvasGroup* group = node.group) {
-            state.alpha = (group->ignoreParentGroups ? 1 : state.alpha) * group->Alpha();
-            state.groupsTakeInput =
-                (group->ignoreParentGroups || state.groupsTakeInput) && group->blocksRaycasts;
+            state.alpha = (group->independent ? 1 : state.alpha) * group->Alpha();
+            state.groupsTakeInput = (group->independent || state.groupsTakeInput) && group->catchesPointer;
         }
         if (node.renderer) {
             layers[state.layer].items.push_back({node.renderer, node.graphic, state.alpha, state.clip,

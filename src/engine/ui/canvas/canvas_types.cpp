@@ -19,9 +19,9 @@ void DescribeCanvasTypes(TypeRegistry& types) {
     types.Describe<Canvas, Component>("Canvas")
         .Field("mode", &Canvas::mode, kStored | kBound)
         .Field("camera", &Canvas::camera, kStored | kBound)
-        .Field("planeDistance", &Canvas::planeDistance, kStored | kBound)
+        .Field("cameraDistance", &Canvas::cameraDistance, kStored | kBound)
         .Field("sortingOrder", &Canvas::sortingOrder, kStored | kBound)
-        .Field("overrideSorting", &Canvas::overrideSorting, kStored | kBound)
+        .Field("hasOwnOrder", &Canvas::hasOwnOrder, kStored | kBound)
         .Field("takesInput", &Canvas::takesInput, kStored | kBound)
         .Property("scaleFactor", &Canvas::ScaleFactor, kBound)
         .StaticMethod("UpdateAll", &UpdateCanvases, kBound)
@@ -40,8 +40,8 @@ void DescribeCanvasTypes(TypeRegistry& types) {
     types.Describe<CanvasGroup, Component>("CanvasGroup")
         .Property("alpha", &CanvasGroup::Alpha, &CanvasGroup::SetAlpha, kStored | kBound)
         .Field("interactable", &CanvasGroup::interactable, kStored | kBound)
-        .Field("blocksRaycasts", &CanvasGroup::blocksRaycasts, kStored | kBound)
-        .Field("ignoreParentGroups", &CanvasGroup::ignoreParentGroups, kStored | kBound);
+        .Field("catchesPointer", &CanvasGroup::catchesPointer, kStored | kBound)
+        .Field("independent", &CanvasGroup::independent, kStored | kBound);
 
     types.Describe<CanvasRenderer, Component>("CanvasRenderer")
         .Property("alpha", &CanvasRenderer::Alpha, &CanvasRenderer::SetAlpha, kBound)

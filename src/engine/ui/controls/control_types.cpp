@@ -17,14 +17,14 @@ void DescribeControlTypes(TypeRegistry& types) {
         .Field("disabled", &StateTints::disabled);
     types.Describe<Selectable, Component>("Selectable")
         .Property("interactable", &Selectable::Interactable, &Selectable::SetInteractable, kStored | kBound)
-        .Field("targetGraphic", &Selectable::targetGraphic, kStored | kBound)
+        .Field("tinted", &Selectable::tinted, kStored | kBound)
         .Field("tints", &Selectable::tints)
         .Method("Select", &Selectable::Select, kBound);
 
     types.Describe<Button, Selectable>("Button").Field("onClick", &Button::onClick, kStored | kBound);
 
     types.Describe<ToggleGroup, Component>("ToggleGroup")
-        .Field("allowSwitchOff", &ToggleGroup::allowSwitchOff, kStored | kBound)
+        .Field("allowsNone", &ToggleGroup::allowsNone, kStored | kBound)
         .Property("activeToggle", &ToggleGroup::ActiveToggle, kBound)
         .Method("SwitchAllOff", &ToggleGroup::SwitchAllOff, kBound);
     types.Describe<Toggle, Selectable>("Toggle")
@@ -40,10 +40,10 @@ void DescribeControlTypes(TypeRegistry& types) {
                                                             {"TopToBottom", SliderDirection::TopToBottom}});
     // The limits apply to the value as it is set, so a file writes them first.
     types.Describe<Slider, Selectable>("Slider")
-        .Field("fillRect", &Slider::fillRect, kStored | kBound)
-        .Field("handleRect", &Slider::handleRect, kStored | kBound)
+        .Field("bar", &Slider::bar, kStored | kBound)
+        .Field("knob", &Slider::knob, kStored | kBound)
         .Field("direction", &Slider::direction, kStored | kBound)
-        .Field("wholeNumbers", &Slider::wholeNumbers, kStored | kBound)
+        .Field("roundsValue", &Slider::roundsValue, kStored | kBound)
         .Property("minValue", &Slider::MinValue, &Slider::SetMinValue, kStored | kBound)
         .Property("maxValue", &Slider::MaxValue, &Slider::SetMaxValue, kStored | kBound)
         .Property("value", &Slider::GetValue, &Slider::SetValue, kStored | kBound)
@@ -69,7 +69,7 @@ void DescribeControlTypes(TypeRegistry& types) {
         .Field("label", &InputField::label, kStored | kBound)
         .Field("placeholder", &InputField::placeholder, kStored | kBound)
         .Field("content", &InputField::content, kStored | kBound)
-        .Field("characterLimit", &InputField::characterLimit, kStored | kBound)
+        .Field("maxLength", &InputField::maxLength, kStored | kBound)
         .Field("multiLine", &InputField::multiLine, kStored | kBound)
         .Field("readOnly", &InputField::readOnly, kStored | kBound)
         .Field("customCaretColor", &InputField::customCaretColor)

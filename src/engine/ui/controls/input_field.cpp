@@ -5,9 +5,11 @@
 #include "engine/base/strings.h"
 #include "engine/base/time.h"
 #include "engine/input/text_entry.h"
+#include "engine/scene/scene_object.h"
 #include "engine/ui/canvas/canvas_renderer.h"
 #include "engine/ui/canvas/screen_space.h"
 #include "engine/ui/controls/control_factory.h"
+#include "engine/ui/events/ui_dispatcher.h"
 #include "engine/ui/text/text.h"
 
 namespace tarn {
@@ -18,6 +20,15 @@ constexpr float kCaretWidth = 1.5f;
 
 void SetTyping(bool typing) {
     if (auto* device = Provided<TextEntryDevice>()) device->SetTyping(typing);
+    // Not every input method reports that what it was composing has been dropped.
+    if (!typing && !Input::Composition().empty()) Input::Post(TextComposed{});
+}
+
+// The field that keys go to. A subclass may go on editing without being the selected object.
+Ref<InputField> FieldWithKeyboard() {
+    const Ref<SceneObject> selected = UiEvents().Selected();
+    const Ref<InputField> field = selected ? selected->GetComponent<InputField>() : nullptr;
+    return field && field->IsEditing() ? field : nullptr;
 }
 
 }  // namespace
@@ -34,7 +45,7 @@ void InputField::BeginEditing() {
 
 void InputField::EndEditing() {
     if (!std::exchange(editing_, false)) return;
-    SetTyping(false);
+    if (!FieldWithKeyboard()) SetTyping(false);
     caret_ = selection_;
     if (caretRenderer_) caretRenderer_->Clear();
     UpdateLabel();
@@ -88,8 +99,19 @@ void InputField::SelectUpTo(const PointerData& data) {
     SetSelectionPosition(position);
 }
 
+std::u32string InputField::Composed() const {
+    return FieldWithKeyboard() == this ? DecodeUtf8(Input::Composition()) : U"";
+}
+
+std::u32string InputField::TextToShow() const {
+    std::u32string text = text_;
+    text.insert(selection_, Composed());
+    if (content == InputContent::Password) text.assign(text.size(), '*');
+    return text;
+}
+
 void InputField::UpdatePlaceholder() {
-    if (placeholder) placeholder->SetEnabled(text_.empty() && !(editing_ && !Input::Composition().empty()));
+    if (placeholder) placeholder->SetEnabled(text_.empty() && Composed().empty());
 }
 
 void InputField::UpdateLabel() {
@@ -99,16 +121,11 @@ void InputField::UpdateLabel() {
     label->SetRichText(false);
     label->SetHorizontalOverflow(multiLine ? HorizontalOverflow::Wrap : HorizontalOverflow::Overflow);
 
-    std::u32string text = text_;
-    const std::u32string composed = editing_ ? DecodeUtf8(Input::Composition()) : U"";
-    text.insert(selection_, composed);
-    if (content == InputContent::Password) text.assign(text.size(), '*');
-    composedLength_ = static_cast<int>(composed.size());
-
+    std::u32string text = TextToShow();
     TextSettings settings = label->Settings();
     settings.verticalOverflow = VerticalOverflow::Overflow;
     whole_.LayOut({text}, settings);
-    shown_ = Caret::ScrollTo(whole_, shown_, editing_ ? selection_ + composedLength_ : 0, multiLine);
+    shown_ = Caret::ScrollTo(whole_, shown_, editing_ ? selection_ + std::ssize(Composed()) : 0, multiLine);
     text = text.substr(shown_.start, shown_.Length());
     label->SetText(EncodeUtf8(text));
     label->Generator().LayOut({text}, settings);
@@ -126,7 +143,7 @@ void InputField::DrawCaret() {
         Caret::AddSelection(mesh, label->Generator(), {range.start - shown_.start, range.end - shown_.start},
                             selectionColor);
     } else if (std::fmod(Time::UnscaledNow() - blinkStart_, kBlinkSeconds) < kBlinkSeconds / 2) {
-        Caret::AddCaret(mesh, label->Generator(), caret_ + composedLength_ - shown_.start, kCaretWidth,
+        Caret::AddCaret(mesh, label->Generator(), caret_ + std::ssize(Composed()) - shown_.start, kCaretWidth,
                         customCaretColor ? caretColor : label->GetColor());
     }
     caretRenderer_->SetMesh(mesh);

@@ -58,7 +58,7 @@ public:
     Ref<Text> label;
     Ref<Graphic> placeholder;  // seen while the text is empty
     InputContent content = InputContent::Any;
-    int characterLimit = 0;  // 0 for none
+    int maxLength = 0;  // 0 for none
     bool multiLine = false;
     bool readOnly = false;
     bool customCaretColor = false;  // otherwise the label's
@@ -71,6 +71,10 @@ protected:
     enum class KeyResult { Continue, Finish };
 
     const std::u32string& CodePoints() const { return text_; }
+    // What an input method is composing for this field; it is not part of the text yet.
+    std::u32string Composed() const;
+    // The text as it is to be seen: with that at the selection position, and masked when it is a password.
+    std::u32string TextToShow() const;
     KeyResult HandleKeystroke(const Keystroke& keystroke);
     void UpdateLabel();
     void UpdatePlaceholder();
@@ -92,7 +96,7 @@ private:
     void DrawCaret();
 
     std::u32string text_, textBeforeEdit_;
-    int caret_ = 0, selection_ = 0, composedLength_ = 0;
+    int caret_ = 0, selection_ = 0;
     TextGenerator whole_;  // the label's own generator has only the part that is shown
     TextRange shown_;
     Ref<CanvasRenderer> caretRenderer_;

@@ -69,7 +69,7 @@ TextRange InputField::SelectedRange() const {
 std::u32string InputField::Splice(std::u32string before, std::u32string_view typed,
                                   std::u32string_view after) const {
     for (const char32_t character : typed) {
-        if (characterLimit > 0 && std::ssize(before) + std::ssize(after) >= characterLimit) break;
+        if (maxLength > 0 && std::ssize(before) + std::ssize(after) >= maxLength) break;
         if ((multiLine || character != '\n') && Fits(character, content, before, after)) before += character;
     }
     return before.append(after);

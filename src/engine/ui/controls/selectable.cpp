@@ -47,23 +47,22 @@ void Selectable::OnPointerUp(PointerData& data) {
 }
 
 void Selectable::OnEnable() {
-    if (!targetGraphic) targetGraphic = GetComponent<Graphic>();
+    if (!tinted) tinted = GetComponent<Graphic>();
     ShowState();
 }
 
 void Selectable::OnDisable() {
     hovered_ = pressed_ = false;
-    if (!targetGraphic) return;
-    if (const auto renderer = targetGraphic->GetComponent<CanvasRenderer>())
-        renderer->SetTint(Colors::kWhite);
+    if (!tinted) return;
+    if (const auto renderer = tinted->GetComponent<CanvasRenderer>()) renderer->SetTint(Colors::kWhite);
 }
 
 void Selectable::ShowState() {
-    if (!targetGraphic) return;
-    targetGraphic->GetRenderer().SetTint(!interactable_ ? tints.disabled
-                                         : pressed_     ? tints.pressed
-                                         : hovered_     ? tints.hovered
-                                                        : tints.normal);
+    if (!tinted) return;
+    tinted->GetRenderer().SetTint(!interactable_ ? tints.disabled
+                                  : pressed_     ? tints.pressed
+                                  : hovered_     ? tints.hovered
+                                                 : tints.normal);
 }
 
 }  // namespace tarn

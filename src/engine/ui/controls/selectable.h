@@ -42,7 +42,7 @@ public:
     void OnDeselect(EventData&) override {}
 
     // The graphic of its own object when not set.
-    Ref<Graphic> targetGraphic;
+    Ref<Graphic> tinted;
     StateTints tints;
 
 protected:

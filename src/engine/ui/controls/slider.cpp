@@ -29,7 +29,7 @@ void Slider::SetMaxValue(float limit) {
 
 void Slider::Set(float value, bool notify) {
     value = std::isnan(value) ? minValue_ : Clamp(value, minValue_, maxValue_);
-    if (wholeNumbers) value = std::nearbyint(value);
+    if (roundsValue) value = std::nearbyint(value);
     const bool changed = std::exchange(value_, value) != value;
     ShowValue();
     if (changed && notify) onValueChanged(value);
@@ -43,29 +43,28 @@ void Slider::ShowValue() {
     if (!IsActiveAndEnabled()) return;
     const float share = NormalizedValue();
     const float place = IsReversed() ? 1 - share : share;
-    if (handleRect) Anchor(*handleRect, Axis(), place, place);
-    if (!fillRect) return;
-    if (const Ref<Image> image = fillRect->GetComponent<Image>();
-        image && image->Mode() == ImageMode::Filled) {
+    if (knob) Anchor(*knob, Axis(), place, place);
+    if (!bar) return;
+    if (const Ref<Image> image = bar->GetComponent<Image>(); image && image->Mode() == ImageMode::Filled) {
         image->SetFillAmount(share);
     } else {
-        Anchor(*fillRect, Axis(), IsReversed() ? place : 0, IsReversed() ? 1 : place);
+        Anchor(*bar, Axis(), IsReversed() ? place : 0, IsReversed() ? 1 : place);
     }
 }
 
 void Slider::OnPointerDown(PointerData& data) {
     Selectable::OnPointerDown(data);
     grabOffset_ = {};
-    // A press on the handle takes hold of it where it is; one on the track makes it jump.
-    if (handleRect && RectContains(*handleRect, data.position, data.pressCamera)) {
-        grabOffset_ = ScreenToLocal(*handleRect, data.position, data.pressCamera).value_or(Vector2(0));
+    // A press on the knob takes hold of it where it is; one on the track makes it jump.
+    if (knob && RectContains(*knob, data.position, data.pressCamera)) {
+        grabOffset_ = ScreenToLocal(*knob, data.position, data.pressCamera).value_or(Vector2(0));
     } else {
         OnDrag(data);
     }
 }
 
 void Slider::OnDrag(PointerData& data) {
-    const Ref<LayoutRect> moved = handleRect ? handleRect : fillRect;
+    const Ref<LayoutRect> moved = knob ? knob : bar;
     if (data.button != MouseButton::Left || !AcceptsInput() || !moved) return;
     const LayoutRect& track = moved->Parent()->GetLayoutRect();
     const std::optional<Vector2> local = ScreenToLocal(track, data.position, data.pressCamera);
@@ -78,7 +77,7 @@ void Slider::OnDrag(PointerData& data) {
 
 void Slider::OnMove(AxisData& data) {
     if (!AcceptsInput()) return;
-    const float step = wholeNumbers ? 1 : (maxValue_ - minValue_) / 10;
+    const float step = roundsValue ? 1 : (maxValue_ - minValue_) / 10;
     SetValue(value_ + data.vector[Axis()] * (IsReversed() ? -step : step));
 }
 

@@ -8,14 +8,14 @@ namespace tarn {
 
 enum class SliderDirection { LeftToRight, RightToLeft, BottomToTop, TopToBottom };
 
-// A value between two limits. Its fill and handle are anchored within their parents to show it; a fill that
+// A value between two limits. Its bar and knob are anchored within their parents to show it; a bar that
 // is a filled image gets a fill amount instead.
 class Slider : public Selectable,
                public InitializePotentialDragHandler,
                public DragHandler,
                public MoveHandler {
 public:
-    // The value is clamped, and rounded with `wholeNumbers`; onValueChanged is raised when it is then
+    // The value is clamped, and rounded with `roundsValue`; onValueChanged is raised when it is then
     // another. A new limit applies to the value in the same way.
     float GetValue() const { return value_; }
     void SetValue(float value) { Set(value, true); }
@@ -29,13 +29,13 @@ public:
     void SetNormalizedValue(float share) { SetValue(Lerp(minValue_, maxValue_, share)); }
 
     void OnPointerDown(PointerData& data) override;
-    void OnInitializePotentialDrag(PointerData& data) override { data.useDragThreshold = false; }
+    void OnInitializePotentialDrag(PointerData& data) override { data.waitsForThreshold = false; }
     void OnDrag(PointerData& data) override;
     void OnMove(AxisData& data) override;
 
-    Ref<LayoutRect> fillRect, handleRect;  // either may be empty
+    Ref<LayoutRect> bar, knob;  // either may be empty
     SliderDirection direction = SliderDirection::LeftToRight;
-    bool wholeNumbers = false;
+    bool roundsValue = false;
     SceneEvent<float> onValueChanged;
 
 protected:

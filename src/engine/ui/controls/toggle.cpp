@@ -9,7 +9,7 @@ void Toggle::Set(bool on, bool notify) {
     if (on == on_) return;
     on_ = on;
     if (group_ && group_->IsActiveAndEnabled() && IsActiveAndEnabled()) {
-        if (!group_->allowSwitchOff && !group_->ActiveToggle()) on_ = true;
+        if (!group_->allowsNone && !group_->ActiveToggle()) on_ = true;
         if (on_) SwitchOthersOff(notify);
     }
     ShowValue();
@@ -68,11 +68,11 @@ Ref<Toggle> ToggleGroup::ActiveToggle() const {
 }
 
 void ToggleGroup::SwitchAllOff() {
-    const bool allowed = std::exchange(allowSwitchOff, true);
+    const bool allowed = std::exchange(allowsNone, true);
     for (const Ref<Toggle>& toggle : std::vector(toggles_)) {
         if (toggle) Guarded([&] { toggle->SetOn(false); });
     }
-    allowSwitchOff = allowed;
+    allowsNone = allowed;
 }
 
 }  // namespace tarn

@@ -49,7 +49,7 @@ public:
     // Whether or not switching off is allowed.
     void SwitchAllOff();
 
-    bool allowSwitchOff = false;
+    bool allowsNone = false;
 
 private:
     friend class Toggle;

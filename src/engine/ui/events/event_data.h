@@ -44,7 +44,7 @@ public:
     bool dragging = false;
     bool canClick = false;  // cleared to keep the release from being a click
     // Cleared when a drag may start, it lets the drag begin with the first movement.
-    bool useDragThreshold = true;
+    bool waitsForThreshold = true;
 };
 
 }  // namespace tarn

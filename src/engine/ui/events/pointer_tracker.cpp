@@ -50,7 +50,7 @@ void PointerTracker::Press() {
     data.pressCamera = data.camera;
     data.delta = {};
     data.dragging = false;
-    data.canClick = data.useDragThreshold = true;
+    data.canClick = data.waitsForThreshold = true;
     if (FindHandler<SelectHandler>(data.hit) != UiEvents().Selected()) UiEvents().Select({});
 
     const Ref<SceneObject> clickTarget = FindHandler<PointerClickHandler>(data.hit);
@@ -69,7 +69,7 @@ void PointerTracker::Drag(float threshold) {
     PointerData& data = *data_;
     if (!data.dragTarget || data.delta == Vector2(0)) return;
     if (!data.dragging) {
-        if (data.useDragThreshold && glm::distance(data.position, data.pressPosition) < threshold) return;
+        if (data.waitsForThreshold && glm::distance(data.position, data.pressPosition) < threshold) return;
         BeginDrag();
     }
     Deliver(data.dragTarget, &DragHandler::OnDrag, data);

@@ -36,7 +36,7 @@ void CastLayer(const CanvasLayer& layer, Vector2 position, Ref<Camera> camera, s
         depth.nearness = -glm::distance(camera->GetTransform().Position(), root.Position());
     }
     for (const CanvasItem& item : layer.items) {
-        if (!item.takesInput || !item.graphic || !item.graphic->raycastTarget || item.renderer->culled)
+        if (!item.takesInput || !item.graphic || !item.graphic->catchesPointer || item.renderer->culled)
             continue;
         if (item.clip && !(inRoot && item.clip->Contains(*inRoot))) continue;
         if (!RectContains(item.graphic->GetLayoutRect(), position, camera)) continue;

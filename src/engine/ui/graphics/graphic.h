@@ -54,8 +54,7 @@ public:
     // Gives the rectangle the size of the picture, where there is one.
     virtual void UseNativeSize() {}
 
-    // Whether pointers hit it.
-    bool raycastTarget = true;
+    bool catchesPointer = true;
 
 protected:
     // `mesh` comes empty. The object's mesh effects get it afterwards.

@@ -18,7 +18,7 @@ void DescribeGraphicTypes(TypeRegistry& types) {
     types.Describe<Graphic, Component>("Graphic")
         .Property("color", &Graphic::GetColor, &Graphic::SetColor, kStored | kBound)
         .Property("material", &Graphic::GetMaterial, &Graphic::SetMaterial, kStored | kBound)
-        .Field("raycastTarget", &Graphic::raycastTarget, kStored | kBound)
+        .Field("catchesPointer", &Graphic::catchesPointer, kStored | kBound)
         .Method("UseNativeSize", &Graphic::UseNativeSize, kBound)
         .Method("MarkAllDirty", &Graphic::MarkAllDirty, kBound);
     types.Describe<MeshEffect, Component>("MeshEffect");
@@ -36,7 +36,7 @@ void DescribeGraphicTypes(TypeRegistry& types) {
     types.Describe<Image, Graphic>("Image")
         .Property("sprite", &Image::GetSprite, &Image::SetSprite, kStored | kBound)
         .Property("mode", &Image::Mode, &Image::SetMode, kStored | kBound)
-        .Property("preserveAspect", &Image::PreserveAspect, &Image::SetPreserveAspect, kStored | kBound)
+        .Property("keepsShape", &Image::KeepsShape, &Image::SetKeepsShape, kStored | kBound)
         .Property("fillDirection", &Image::GetFillDirection, &Image::SetFillDirection, kStored | kBound)
         .Property("fillAmount", &Image::FillAmount, &Image::SetFillAmount, kStored | kBound)
         .Method("SetFillAmount", &Image::SetFillAmount);

@@ -41,7 +41,7 @@ void Image::FillMesh(MeshBuilder& mesh) {
             return;
         }
         if (mode_ == ImageMode::Sliced) return AddSlices(mesh, rect, GetColor(), *sprite_);
-        if (preserveAspect_) rect = FitAspect(rect, sprite_->Size(), GetLayoutRect().Pivot());
+        if (keepsShape_) rect = FitAspect(rect, sprite_->Size(), GetLayoutRect().Pivot());
         uv = sprite_->UvRect();
     }
     if (mode_ == ImageMode::Filled) return AddFill(mesh, rect, GetColor(), uv, fillDirection_, fillAmount_);

@@ -25,8 +25,8 @@ public:
     ImageMode Mode() const { return mode_; }
     void SetMode(ImageMode mode);
     // For the simple and filled modes.
-    bool PreserveAspect() const { return preserveAspect_; }
-    void SetPreserveAspect(bool preserve) { ChangeGeometry(preserveAspect_, preserve); }
+    bool KeepsShape() const { return keepsShape_; }
+    void SetKeepsShape(bool keeps) { ChangeGeometry(keepsShape_, keeps); }
     FillDirection GetFillDirection() const { return fillDirection_; }
     void SetFillDirection(FillDirection direction) { ChangeGeometry(fillDirection_, direction); }
     float FillAmount() const { return fillAmount_; }
@@ -46,7 +46,7 @@ private:
     ImageMode mode_ = ImageMode::Simple;
     FillDirection fillDirection_ = FillDirection::LeftToRight;
     float fillAmount_ = 1;
-    bool preserveAspect_ = false;
+    bool keepsShape_ = false;
 };
 
 }  // namespace tarn

@@ -9,7 +9,7 @@ void LayoutGroup::ListInputs(Inputs& inputs) const {
     const Vector2 size = GetLayoutRect().Size();
     inputs = {size.x,
               size.y,
-              double(childAlignment),
+              double(alignment),
               double(padding.left),
               double(padding.right),
               double(padding.top),
@@ -34,7 +34,7 @@ std::vector<LayoutRect*> LayoutGroup::Members() const {
 }
 
 float LayoutGroup::AlignedStart(int axis, float size) const {
-    return padding.Leading()[axis] + (Room(axis) - size) * ShareFromTopLeft(childAlignment)[axis];
+    return padding.Leading()[axis] + (Room(axis) - size) * ShareFromTopLeft(alignment)[axis];
 }
 
 void LayoutGroup::Place(LayoutRect& child, int axis, float start, float size) {

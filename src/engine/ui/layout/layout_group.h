@@ -3,6 +3,7 @@
 #include "engine/ui/canvas/layout_source.h"
 #include "engine/ui/layout/insets.h"
 #include "engine/ui/layout/layout_part.h"
+#include "engine/ui/text/text_settings.h"
 
 namespace tarn {
 
@@ -14,7 +15,7 @@ public:
     float FlexibleSize(int axis) override { return wishes_[axis].flexible; }
 
     Insets padding;
-    TextAlignment childAlignment = TextAlignment::TopLeft;
+    TextAlignment alignment = TextAlignment::TopLeft;
 
 protected:
     void ListInputs(Inputs& inputs) const override;

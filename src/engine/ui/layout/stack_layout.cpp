@@ -38,7 +38,7 @@ void StackLayout::PlaceChildren(int axis) {
         const SizeWish wish = ChildWish(*child, axis);
         const float slot = Lerp(wish.min, wish.preferred, granted) + wish.flexible * perFlexible;
         const float size = Controls(axis) ? slot : child->SizeDelta()[axis];
-        Place(*child, axis, start + (slot - size) * ShareFromTopLeft(childAlignment)[axis], size);
+        Place(*child, axis, start + (slot - size) * ShareFromTopLeft(alignment)[axis], size);
         start += slot + spacing;
     }
 }

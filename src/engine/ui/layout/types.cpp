@@ -9,43 +9,41 @@
 namespace tarn {
 
 void DescribeLayoutTypes(TypeRegistry& types) {
-    constexpr MemberFlags kOpen = kStored | kBound;
-
     types.Describe<Insets>("Insets")
-        .Field("left", &Insets::left, kOpen)
-        .Field("right", &Insets::right, kOpen)
-        .Field("top", &Insets::top, kOpen)
-        .Field("bottom", &Insets::bottom, kOpen);
+        .Field("left", &Insets::left, kStored | kBound)
+        .Field("right", &Insets::right, kStored | kBound)
+        .Field("top", &Insets::top, kStored | kBound)
+        .Field("bottom", &Insets::bottom, kStored | kBound);
 
     types.Describe<LayoutGroup, Component>("LayoutGroup")
-        .Field("padding", &LayoutGroup::padding, kOpen)
-        .Field("childAlignment", &LayoutGroup::childAlignment, kOpen);
+        .Field("padding", &LayoutGroup::padding, kStored | kBound)
+        .Field("alignment", &LayoutGroup::alignment, kStored | kBound);
     types.Describe<StackLayout, LayoutGroup>("StackLayout")
-        .Field("spacing", &StackLayout::spacing, kOpen)
-        .Field("controlWidth", &StackLayout::controlWidth, kOpen)
-        .Field("controlHeight", &StackLayout::controlHeight, kOpen)
-        .Field("expandWidth", &StackLayout::expandWidth, kOpen)
-        .Field("expandHeight", &StackLayout::expandHeight, kOpen);
+        .Field("spacing", &StackLayout::spacing, kStored | kBound)
+        .Field("controlWidth", &StackLayout::controlWidth, kStored | kBound)
+        .Field("controlHeight", &StackLayout::controlHeight, kStored | kBound)
+        .Field("expandWidth", &StackLayout::expandWidth, kStored | kBound)
+        .Field("expandHeight", &StackLayout::expandHeight, kStored | kBound);
     types.Describe<HorizontalLayout, StackLayout>("HorizontalLayout");
     types.Describe<VerticalLayout, StackLayout>("VerticalLayout");
     types.Describe<GridLayout, LayoutGroup>("GridLayout")
-        .Field("cellSize", &GridLayout::cellSize, kOpen)
-        .Field("spacing", &GridLayout::spacing, kOpen)
-        .Field("columns", &GridLayout::columns, kOpen)
-        .Field("rows", &GridLayout::rows, kOpen)
-        .Field("columnsFirst", &GridLayout::columnsFirst, kOpen);
+        .Field("cellSize", &GridLayout::cellSize, kStored | kBound)
+        .Field("spacing", &GridLayout::spacing, kStored | kBound)
+        .Field("columns", &GridLayout::columns, kStored | kBound)
+        .Field("rows", &GridLayout::rows, kStored | kBound)
+        .Field("columnsFirst", &GridLayout::columnsFirst, kStored | kBound);
 
     types.Describe<LayoutElement, Component>("LayoutElement")
-        .Field("ignoreLayout", &LayoutElement::ignoreLayout, kOpen)
-        .Field("minSize", &LayoutElement::minSize, kOpen)
-        .Field("preferredSize", &LayoutElement::preferredSize, kOpen)
-        .Field("flexibleSize", &LayoutElement::flexibleSize, kOpen);
+        .Field("ignoreLayout", &LayoutElement::ignoreLayout, kStored | kBound)
+        .Field("minSize", &LayoutElement::minSize, kStored | kBound)
+        .Field("preferredSize", &LayoutElement::preferredSize, kStored | kBound)
+        .Field("flexibleSize", &LayoutElement::flexibleSize, kStored | kBound);
 
     types.DescribeEnum<FitMode>(
         "FitMode", {{"None", FitMode::None}, {"Min", FitMode::Min}, {"Preferred", FitMode::Preferred}});
     types.Describe<SizeFitter, Component>("SizeFitter")
-        .Field("width", &SizeFitter::width, kOpen)
-        .Field("height", &SizeFitter::height, kOpen);
+        .Field("width", &SizeFitter::width, kStored | kBound)
+        .Field("height", &SizeFitter::height, kStored | kBound);
 }
 
 }  // namespace tarn

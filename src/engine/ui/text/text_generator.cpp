@@ -102,8 +102,7 @@ void TextGenerator::StackLines(const std::vector<int>& starts, const TextSetting
 }
 
 void TextGenerator::PlaceCharacters(const TextSettings& settings) {
-    const int alignment = static_cast<int>(settings.alignment);
-    const Vector2 share(alignment % 3 * 0.5f, alignment / 3 * 0.5f);
+    const Vector2 share = ShareFromTopLeft(settings.alignment);
     size_ = {0, -lines_.back().Bottom()};
     const float top = extents_.Max().y - (extents_.height - size_.y) * share.y;
 

@@ -16,6 +16,12 @@ enum class TextAlignment {
 };
 // clang-format on
 
+// Where an alignment lies in its rectangle: 0, 0.5 or 1 from the left and from the top.
+inline Vector2 ShareFromTopLeft(TextAlignment alignment) {
+    const int place = Clamp(static_cast<int>(alignment), 0, 8);
+    return Vector2(place % 3, place / 3) * 0.5f;
+}
+
 enum class HorizontalOverflow { Wrap, Overflow };
 // Truncating drops whole lines, and never the first.
 enum class VerticalOverflow { Truncate, Overflow };

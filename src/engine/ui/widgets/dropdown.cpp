@@ -21,7 +21,7 @@ SceneObject& MakeBackdrop(Canvas& root) {
     SceneObject& backdrop = image.Owner();
     backdrop.SetName("DropdownBackdrop");
     auto& canvas = backdrop.AddComponent<Canvas>();
-    canvas.overrideSorting = true;
+    canvas.hasOwnOrder = true;
     canvas.sortingOrder = kListSortingOrder;
     return backdrop;
 }

@@ -40,12 +40,12 @@ Vector2 ScrollView::NormalizedPosition() const {
 void ScrollView::SetNormalizedPosition(Vector2 position) {
     if (!content) return;
     const Range range = GetRange();
-    StopMovement();
+    Halt();
     MoveTo(range.max - (range.max - range.min) * position);
 }
 
 void ScrollView::OnInitializePotentialDrag(PointerData& data) {
-    if (data.button == MouseButton::Left) StopMovement();
+    if (data.button == MouseButton::Left) Halt();
 }
 
 void ScrollView::OnBeginDrag(PointerData& data) {
@@ -80,13 +80,13 @@ void ScrollView::OnScroll(PointerData& data) {
     // Most wheels turn one way only.
     if (horizontal && !vertical && step.x == 0) step.x = -step.y;
     const Vector2 wanted = content->AnchoredPosition() + step;
-    StopMovement();
+    Halt();
     MoveTo(ends == ScrollEnds::None ? wanted : GetRange().Nearest(wanted));
 }
 
 void ScrollView::OnDisable() {
     dragPointer_.reset();
-    StopMovement();
+    Halt();
 }
 
 void ScrollView::OnLateFrame() {

@@ -22,7 +22,7 @@ public:
     // an end. Along an axis where the content fits into the view it is 0, or 1 while pulled left or down.
     Vector2 NormalizedPosition() const;
     void SetNormalizedPosition(Vector2 position);
-    void StopMovement() { velocity = Vector2(0); }
+    void Halt() { velocity = Vector2(0); }
 
     void OnInitializePotentialDrag(PointerData& data) override;
     void OnBeginDrag(PointerData& data) override;

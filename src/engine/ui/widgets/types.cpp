@@ -9,27 +9,25 @@
 namespace tarn {
 namespace {
 
-constexpr MemberFlags kOpen = kStored | kBound;
-
 void DescribeScrollView(TypeRegistry& types) {
     types.DescribeEnum<ScrollEnds>(
         "ScrollEnds",
         {{"Elastic", ScrollEnds::Elastic}, {"Firm", ScrollEnds::Firm}, {"None", ScrollEnds::None}});
     types.Describe<ScrollView, Component>("ScrollView")
-        .Field("content", &ScrollView::content, kOpen)
-        .Field("viewport", &ScrollView::viewport, kOpen)
-        .Field("horizontal", &ScrollView::horizontal, kOpen)
-        .Field("vertical", &ScrollView::vertical, kOpen)
-        .Field("ends", &ScrollView::ends, kOpen)
+        .Field("content", &ScrollView::content, kStored | kBound)
+        .Field("viewport", &ScrollView::viewport, kStored | kBound)
+        .Field("horizontal", &ScrollView::horizontal, kStored | kBound)
+        .Field("vertical", &ScrollView::vertical, kStored | kBound)
+        .Field("ends", &ScrollView::ends, kStored | kBound)
         .Field("springTime", &ScrollView::springTime)
-        .Field("inertia", &ScrollView::inertia, kOpen)
+        .Field("inertia", &ScrollView::inertia, kStored | kBound)
         .Field("speedKept", &ScrollView::speedKept)
         .Field("wheelStep", &ScrollView::wheelStep)
         .Field("velocity", &ScrollView::velocity, kBound)
-        .Field("onValueChanged", &ScrollView::onValueChanged, kOpen)
+        .Field("onValueChanged", &ScrollView::onValueChanged, kStored | kBound)
         .Property("normalizedPosition", &ScrollView::NormalizedPosition, &ScrollView::SetNormalizedPosition,
                   kBound)
-        .Method("StopMovement", &ScrollView::StopMovement, kBound);
+        .Method("Halt", &ScrollView::Halt, kBound);
 }
 
 void DescribeEventTrigger(TypeRegistry& types) {
@@ -58,11 +56,11 @@ void DescribeToolkitWidgetTypes(TypeRegistry& types) {
     DescribeScrollView(types);
     DescribeEventTrigger(types);
     types.Describe<Dropdown, Selectable>("Dropdown")
-        .Field("caption", &Dropdown::caption, kOpen)
+        .Field("caption", &Dropdown::caption, kStored | kBound)
         .Field("listTemplate", &Dropdown::listTemplate)
-        .Field("onValueChanged", &Dropdown::onValueChanged, kOpen)
-        .Property("options", &Dropdown::Options, &Dropdown::SetOptions, kOpen)
-        .Property("value", &Dropdown::GetValue, &Dropdown::SetValue, kOpen)
+        .Field("onValueChanged", &Dropdown::onValueChanged, kStored | kBound)
+        .Property("options", &Dropdown::Options, &Dropdown::SetOptions, kStored | kBound)
+        .Property("value", &Dropdown::GetValue, &Dropdown::SetValue, kStored | kBound)
         .Method("Open", &Dropdown::Open, kBound)
         .Method("Close", &Dropdown::Close, kBound);
 }

@@ -48,7 +48,7 @@ void Demo_AdaptiveReuseGrid::FillCell(std::shared_ptr<Item> cell) {
 
     // A recycled cell has to switch its toggle off although no other goes on.
     const Ref<ToggleGroup> group = grid->Require<ToggleGroup>();
-    if (index == targetIndex || toggle->IsOn()) group->allowSwitchOff = index != targetIndex;
+    if (index == targetIndex || toggle->IsOn()) group->allowsNone = index != targetIndex;
     toggle->SetOn(index == targetIndex);
     toggle->SetGroup(group);
 
@@ -57,7 +57,7 @@ void Demo_AdaptiveReuseGrid::FillCell(std::shared_ptr<Item> cell) {
             fmt::format("Toggle={0}={1}={2}={3}", index, targetIndex, Word(on), Word(toggle->IsOn())));
         if (!on) return;
         targetIndex = cell->Index();
-        group->allowSwitchOff = false;
+        group->allowsNone = false;
     };
     toggle->onValueChanged.RemoveAllListeners();
     toggle->onValueChanged.AddListener({this, onToggled});

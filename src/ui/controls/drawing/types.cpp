@@ -9,25 +9,23 @@
 namespace tarn {
 
 void DescribeDrawingTypes(TypeRegistry& types) {
-    constexpr MemberFlags kOpen = kStored | kBound;
-
     using TarnFrame::DrawLine::UIDrawLine;
     types.Describe<UIDrawLine::Line>("TarnFrame.DrawLine.UIDrawLine.Line")
-        .Field("start", &UIDrawLine::Line::start, kOpen)
-        .Field("end", &UIDrawLine::Line::end, kOpen)
-        .Field("width", &UIDrawLine::Line::width, kOpen)
-        .Field("color", &UIDrawLine::Line::color, kOpen);
+        .Field("start", &UIDrawLine::Line::start, kStored | kBound)
+        .Field("end", &UIDrawLine::Line::end, kStored | kBound)
+        .Field("width", &UIDrawLine::Line::width, kStored | kBound)
+        .Field("color", &UIDrawLine::Line::color, kStored | kBound);
     types.Describe<UIDrawLine, Component>("TarnFrame.DrawLine.UIDrawLine")
-        .Field("lines", &UIDrawLine::lines, kOpen)
+        .Field("lines", &UIDrawLine::lines, kStored | kBound)
         .Method("Draw", &UIDrawLine::Draw, kBound)
         .Method("DrawSample", &UIDrawLine::DrawSample, kBound);
 
     types.DescribeEnum<DrawGraphic::DrawType>("DrawGraphic.DrawType",
                                               {{"Triagnle", DrawGraphic::DrawType::Triagnle}});
     types.Describe<DrawGraphic, Graphic>("DrawGraphic")
-        .Field("drawType", &DrawGraphic::drawType, kOpen)
-        .Field("color", &DrawGraphic::color, kOpen)
-        .Field("listPos", &DrawGraphic::listPos, kOpen)
+        .Field("drawType", &DrawGraphic::drawType, kStored | kBound)
+        .Field("color", &DrawGraphic::color, kStored | kBound)
+        .Field("listPos", &DrawGraphic::listPos, kStored | kBound)
         .Method("Refresh", &DrawGraphic::Refresh, kBound);
 
     types.Describe<UIPolygonTest, Graphic>("UIPolygonTest")

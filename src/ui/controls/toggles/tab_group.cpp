@@ -15,7 +15,7 @@ void ToggleBtn::SetTabRedPoint(bool bActive) {
 }
 
 void ToggleBtn::SetTabState(bool enabled) {
-    if (const Ref<Graphic> graphic = GetComponent<Graphic>()) graphic->raycastTarget = enabled;
+    if (const Ref<Graphic> graphic = GetComponent<Graphic>()) graphic->catchesPointer = enabled;
 }
 
 void ToggleBtn::OnWake() {

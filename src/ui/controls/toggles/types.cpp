@@ -9,8 +9,6 @@
 namespace tarn {
 
 void DescribeToggleControlTypes(TypeRegistry& types) {
-    constexpr MemberFlags kOpen = kStored | kBound;
-
     types.Describe<ToggleActiveCtrl, Component>("ToggleActiveCtrl")
         .Field("checkedList", &ToggleActiveCtrl::checkedList)
         .Field("uncheckList", &ToggleActiveCtrl::uncheckList)
@@ -21,7 +19,7 @@ void DescribeToggleControlTypes(TypeRegistry& types) {
         .Field("checkedList", &ToggleExpand::checkedList)
         .Field("uncheckList", &ToggleExpand::uncheckList)
         .Field("autoAwake", &ToggleExpand::autoAwake)
-        .Field("onValueChanged", &ToggleExpand::onValueChanged, kOpen)
+        .Field("onValueChanged", &ToggleExpand::onValueChanged, kStored | kBound)
         .Method("OnValueChanged", &ToggleExpand::OnValueChanged, kBound);
     types.Describe<ToggleBtn, Component>("ToggleBtn")
         .Field("elementIdx", &ToggleBtn::elementIdx)

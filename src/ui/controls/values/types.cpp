@@ -11,8 +11,6 @@
 namespace tarn {
 
 void DescribeValueControlTypes(TypeRegistry& types) {
-    constexpr MemberFlags kOpen = kStored | kBound;
-
     types.Describe<TweenValue, Component>("TweenValue")
         .Field("step", &TweenValue::step)
         .Field("start", &TweenValue::start)
@@ -37,9 +35,9 @@ void DescribeValueControlTypes(TypeRegistry& types) {
         .Field("autoPlay", &TweenActive::autoPlay)
         .Method("Play", &TweenActive::Play, kBound);
     types.Describe<InOrDecreaseSlider, Component>("InOrDecreaseSlider")
-        .Field("decrease", &InOrDecreaseSlider::decrease, kOpen)
-        .Field("Increase", &InOrDecreaseSlider::Increase, kOpen)
-        .Field("slider", &InOrDecreaseSlider::slider, kOpen)
+        .Field("decrease", &InOrDecreaseSlider::decrease, kStored | kBound)
+        .Field("Increase", &InOrDecreaseSlider::Increase, kStored | kBound)
+        .Field("slider", &InOrDecreaseSlider::slider, kStored | kBound)
         .Field("txtShow", &InOrDecreaseSlider::txtShow)
         .Field("actionCallback", &InOrDecreaseSlider::actionCallback, kBound)
         .Field("onIncrease", &InOrDecreaseSlider::onIncrease, kBound)
@@ -51,7 +49,7 @@ void DescribeValueControlTypes(TypeRegistry& types) {
         .Field("slider", &IsometrySlider::slider)
         .Field("iMinValue", &IsometrySlider::iMinValue)
         .Field("space", &IsometrySlider::space)
-        .Field("values", &IsometrySlider::values, kOpen)
+        .Field("values", &IsometrySlider::values, kStored | kBound)
         .Method("SetValue", &IsometrySlider::SetValue, kBound);
     types.Describe<IsometrySliderTest, IsometrySlider>("IsometrySliderTest")
         .Field("value", &IsometrySliderTest::value);

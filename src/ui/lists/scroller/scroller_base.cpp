@@ -9,6 +9,8 @@ namespace {
 
 // Far more places than any screen shows, and few enough to walk through.
 constexpr int kMaxLoopPadding = 100'000;
+// Stopped by name, as a callback of its first step comes before there is a handle.
+constexpr std::string_view kSnapTask = "AnimateTo";
 
 int Wrapped(int index, int count) {
     return (index % count + count) % count;
@@ -41,7 +43,7 @@ void ScrollerBase::ScrollTo(int index) {
     if (!Owner().IsActive()) return JumpTo(index);
     index = Reversed(index);
     StopScroll();
-    _scrollAnimation = StartTask(AnimateTo(PositionOfIndex(index), _scrollAnimationSpeed, _loop));
+    StartTask(AnimateTo(PositionOfIndex(index), _scrollAnimationSpeed, _loop), kSnapTask);
     if (IsAlive()) _onValueChanged(index);
 }
 
@@ -159,6 +161,10 @@ Vector2 ScrollerBase::GetZoomOffset() const {
     return offset;
 }
 
+void ScrollerBase::StopScroll() {
+    StopTasks(kSnapTask);
+}
+
 Task ScrollerBase::AnimateTo(float target, float speed, bool allowLoopAround) {
     const float start = position_;
     if (allowLoopAround && std::abs(start - target) > 0.5f) target += start > target ? 1 : -1;
@@ -172,7 +178,6 @@ Task ScrollerBase::AnimateTo(float target, float speed, bool allowLoopAround) {
     } while (progress < 1);
 
     position_ = std::fmod(target, 1.0f);
-    _scrollAnimation = {};
     Redraw();
     if (IsAlive()) onScrollEnd();
 }

@@ -3,6 +3,7 @@
 #include "engine/base/curve.h"
 #include "engine/ui/events/handlers.h"
 #include "engine/ui/layout/insets.h"
+#include "engine/ui/text/text_settings.h"
 #include "ui/lists/scroller/interfaces.h"
 
 namespace tarn::LinearScroller {
@@ -79,7 +80,7 @@ private:
     bool IsVisible(Vector2 position, float scale) const;
     Vector2 GetAlignmentOffset() const;
     Vector2 GetZoomOffset() const;
-    void StopScroll() { std::exchange(_scrollAnimation, {}).Stop(); }
+    void StopScroll();
     Task AnimateTo(float target, float speed, bool allowLoopAround);
 
     Vector2 _viewportSize{0}, _prefabSize{0}, _itemOffset{0}, _zoomOffset{0};
@@ -89,7 +90,6 @@ private:
     bool initialized_ = false, dragging_ = false;
     Vector2 _dragCursorStart{0};
     float _dragContentStart = 0, _previousPosition = 0, _dragVelocity = 0;
-    TaskHandle _scrollAnimation;
 };
 
 }  // namespace tarn::LinearScroller

@@ -36,19 +36,25 @@ void EmojiInputField::SetEmojiText() {
     TextSettings settings = shown.Settings();
     settings.verticalOverflow = VerticalOverflow::Overflow;
 
-    wholeText_.LayOut(maps_.display, settings);
-    drawRange_ = Caret::ScrollTo(wholeText_, drawRange_, caretEmojiSelectPositionInternal(), multiLine);
+    // Text that is being composed is shown too, with the caret behind it.
+    const std::u32string whole = TextToShow();
+    const EmojiReplacement maps = whole == CodePoints() ? maps_ : EmojiReplacement(whole);
+    const int composed = static_cast<int>(Composed().size());
+    const int selection = maps.ToDisplay(SelectionPosition() + composed);
+    const int caret =
+        maps.ToDisplay(CaretPosition() + (CaretPosition() < SelectionPosition() ? 0 : composed));
+
+    wholeText_.LayOut(maps.display, settings);
+    drawRange_ = Caret::ScrollTo(wholeText_, drawRange_, selection, multiLine);
     const std::u32string_view text =
-        Slice(CodePoints(), {InputPositionOf(drawRange_.start), InputPositionOf(drawRange_.end)});
+        Slice(whole, {maps.ToInput(drawRange_.start), maps.ToInput(drawRange_.end)});
     shown.SetText(EncodeUtf8(text));
     shown.Generator().LayOut(EmojiReplacement(text).display, settings);
-    RebuildCaretMesh();
+    RebuildCaretMesh(caret - drawRange_.start, selection - drawRange_.start);
 }
 
-void EmojiInputField::RebuildCaretMesh() {
+void EmojiInputField::RebuildCaretMesh(int caret, int selection) {
     const TextGenerator& shown = m_EmojiText->Generator();
-    const int caret = caretEmojiPositionInternal() - drawRange_.start;
-    const int selection = caretEmojiSelectPositionInternal() - drawRange_.start;
     m_EmojiCaretMesh.Clear();
     if (isSelection()) {
         Caret::AddSelection(m_EmojiCaretMesh, shown, {std::min(caret, selection), std::max(caret, selection)},

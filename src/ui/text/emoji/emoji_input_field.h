@@ -59,7 +59,6 @@ private:
     void OnFrame() override { Update(); }
 
     // In display positions.
-    int caretEmojiPositionInternal() const { return maps_.ToDisplay(CaretPosition()); }
     int caretEmojiSelectPositionInternal() const { return maps_.ToDisplay(SelectionPosition()); }
     void SetDisplayCaret(int position) { SetCaretPosition(InputPositionOf(position)); }
     void SetDisplaySelection(int position) { SetSelectionPosition(InputPositionOf(position)); }
@@ -71,7 +70,8 @@ private:
 
     void RebuildMaps() { maps_ = EmojiReplacement(CodePoints()); }
     void SetEmojiText();
-    void RebuildCaretMesh();
+    // The positions are those of the part that is shown.
+    void RebuildCaretMesh(int caret, int selection);
     void ApplyCaretMaterial();
     Task Blink();
 

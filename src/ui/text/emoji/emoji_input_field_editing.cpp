@@ -20,7 +20,7 @@ void EmojiInputField::OnUpdateSelected(EventData& data) {
     if (!IsEditing()) return;
     data.used = true;
     bool handled = false, finished = false;
-    for (Keystroke keystroke; !finished && Input::PopKeystroke(keystroke); handled = true) {
+    for (Keystroke keystroke; !finished && IsEditing() && Input::PopKeystroke(keystroke); handled = true) {
         finished = HandleEmojiKeystroke(keystroke) == KeyResult::Finish;
     }
     if (!handled) return;
@@ -56,7 +56,9 @@ std::string EmojiInputField::ProcessEmojiDeletion(const std::string& originalTex
                                                   const std::string& editedText) {
     std::u32string original = DecodeUtf8(originalText);
     const std::u32string edited = DecodeUtf8(editedText);
-    const auto deleted = std::ranges::mismatch(original, edited).in1 - original.begin();
+    auto deleted = std::ranges::mismatch(original, edited).in1 - original.begin();
+    // Of equal neighbours, as in "[[ok]", only the caret tells which one went.
+    while (deleted > CaretPosition() && original[deleted - 1] == original[deleted]) --deleted;
     for (const EmojiMatch& code : FindEmoji(original)) {
         const int last = code.index + code.length - 1;
         if (deleted != code.index && deleted != last) continue;

@@ -16,7 +16,7 @@ Rect PlaceOf(const SceneObject& object) {
 
 TEST_F(LayoutTest, AStackSharesItsRoomByMinimumPreferenceAndFlexibility) {
     SceneObject& row = Show(R"({"name": "Row", "rect": {"sizeDelta": [400, 60]},
-        "components": {"HorizontalLayout": {"padding": [10, 10, 5, 5], "spacing": 20, "childAlignment": "Left",
+        "components": {"HorizontalLayout": {"padding": [10, 10, 5, 5], "spacing": 20, "alignment": "Left",
                                             "controlWidth": true, "controlHeight": true}},
         "children": [
           {"name": "A", "rect": {}, "components": {"LayoutElement": {"minSize": [40, 0], "preferredSize": [100, 30]}}},

@@ -92,7 +92,7 @@ TEST_F(WidgetTest, ADropdownOpensInsideTheScreenAndTakesTheClickedRow) {
 
 TEST_F(WidgetTest, AnEventTriggerCallsTheEntriesAndListenersOfThatEventOnly) {
     SceneObject& pad = Show(R"({"name": "Pad", "rect": {},
-        "components": {"Image": {}, "EventTrigger": {"entries": [["Drag", "@Other:ScrollView", "StopMovement"]]}},
+        "components": {"Image": {}, "EventTrigger": {"entries": [["Drag", "@Other:ScrollView", "Halt"]]}},
         "children": [{"name": "Other", "rect": {}, "components": {"ScrollView": {}}}]})");
     Vector2& velocity = pad.Child("Other").Require<ScrollView>().velocity = Vector2(1);
     int clicks = 0;
