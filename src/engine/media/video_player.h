@@ -30,8 +30,6 @@ public:
     // Back to the first picture, playing or not as before.
     void Rewind();
     bool IsPlaying() const { return playing_; }
-    // Seconds into the current pass.
-    double Position() const { return position_; }
 
     float Volume() const { return volume_; }
     void SetVolume(float volume);
@@ -58,7 +56,7 @@ private:
     std::unique_ptr<Playback> playback_;  // empty while stopped
     Voice voice_;
     std::string url_;
-    double position_ = 0;
+    double position_ = 0;  // seconds into the current pass
     float volume_ = 1;
     bool playing_ = false, muted_ = false;
 };

@@ -2,7 +2,9 @@
 
 #include <set>
 
+#include "engine/host/activity.h"
 #include "engine/host/links.h"
+#include "platform/sdk/sdk_variants.h"
 #include "startup/launch/check_version.h"
 #include "startup/launch/game_root.h"
 #include "startup/launch/launch_tools.h"
@@ -113,6 +115,27 @@ TEST_F(StartupTest, AnUnknownVersionMakesACheckRunWithoutABar) {
                                               MyTool::GetLanguageByID(4)));
     EXPECT_TRUE(log.Has("plat=check"));
     sample.ExpectUpToDate();
+}
+
+TEST_F(StartupTest, AnotherStoresBuildChecksUnderItsOwnName) {
+    SDK::SDKInterface::Install(std::make_shared<SDK::SDKInterfaceUWP>());
+    sample.Edit("config/shipped/BridgeInfo.txt", "android_desktop\t", "uwp_backup\t");
+    sample.Pack();
+    Open();
+    ASSERT_TRUE(Reaches("plat=live"));
+    // Without its host it is not the main edition and has no version, so the name is the only field.
+    EXPECT_EQ(sample.server.Requests("/check").at(0).body, Frame(511, "\n\nUWP_BackUp"));
+}
+
+TEST_F(StartupTest, AnActivityWithoutAChannelEndsStartUpByName) {
+    struct Mute final : Activity {
+        void Call(std::string_view, const Arguments&) override {}
+        std::optional<std::string> CallForText(std::string_view, const Arguments&) override { return {}; }
+    };
+    Provide<Activity>(std::make_shared<Mute>());
+    sample.Pack();
+    Open();
+    EXPECT_TRUE(Reaches("cannot start: BridgeInfo.dat: The activity's \"channelName\""));
 }
 
 TEST_F(StartupTest, ThePreReleaseServerIsNotAsked) {
