@@ -39,6 +39,8 @@ std::string Extraction::ErrorInfo() const {
 
 bool Extractor::ReadBatch(size_t limit) {
     try {
+        if (cache_.empty()) batch_.clear();
+        batch_.reserve(2 * limit);  // room for the entry that crosses the limit
         for (size_t cached = 0; cached <= limit;) {
             const auto index = metOversizedEntry_ ? std::nullopt : run_.Claim();
             if (!index) return false;
@@ -69,15 +71,18 @@ size_t Extractor::Read(size_t index) {
         run_.Report(fmt::format("加载数据大小超过{}", INT_MAX));
         return 0;
     }
-    cache_.push_back({path, reader_->Read(index)});
-    return cache_.back().data.size();
+    const size_t start = batch_.size();
+    reader_->Stream(index, [&](ByteView piece) { batch_.insert(batch_.end(), piece.begin(), piece.end()); });
+    cache_.push_back({path, start, batch_.size() - start});
+    return cache_.back().size;
 }
 
 bool Extractor::WriteNext() {
     if (cache_.empty()) return false;
     const CacheFile& file = cache_.front();
     try {
-        OpenFile(file.filePath, O_WRONLY | O_CREAT | O_TRUNC).Write(file.data);
+        OpenFile(file.filePath, O_WRONLY | O_CREAT | O_TRUNC)
+            .Write(ByteView(batch_).subspan(file.start, file.size));
         run_.CountFinished();
     } catch (const std::exception& failure) {
         run_.Stop();

@@ -44,7 +44,7 @@ class Extractor {
 public:
     struct CacheFile {
         std::string filePath;
-        Bytes data;
+        size_t start, size;  // of its data, within the batch
     };
 
     explicit Extractor(Extraction& run) : run_(run) {}
@@ -62,6 +62,8 @@ private:
     Extraction& run_;
     std::optional<ZipReader> reader_;
     std::deque<CacheFile> cache_;
+    // One buffer serves every batch: fresh memory costs more in page faults than inflating into it does.
+    Bytes batch_;
     bool metOversizedEntry_ = false;
 };
 
