@@ -1,7 +1,7 @@
 #include "app/wiring/wiring.h"
 
 #include "app/wiring/diagnostics_wiring.h"
-#include "app/wiring/gesture_probes.h"
+#include "app/wiring/gesture_wiring.h"
 #include "app/wiring/platform_wiring.h"
 #include "app/wiring/script_wiring.h"
 #include "app/wiring/startup_wiring.h"
@@ -11,7 +11,7 @@
 namespace tarn {
 
 void WireFolders() {
-    ProvideGestureProbes();
+    WireGestures();
     WireScriptHost();
     WirePlatform();
     WireStartup();

@@ -1,4 +1,4 @@
-#include "app/wiring/gesture_probes.h"
+#include "app/wiring/gesture_wiring.h"
 
 #include "engine/base/services.h"
 #include "engine/debug_gui/debug_gui.h"
@@ -27,7 +27,7 @@ class ColliderProbe final : public WorldProbe {
 
 }  // namespace
 
-void ProvideGestureProbes() {
+void WireGestures() {
     Provide<UiProbe>(std::make_shared<CanvasProbe>());
     Provide<WorldProbe>(std::make_shared<ColliderProbe>());
 }

@@ -3,6 +3,6 @@
 namespace tarn {
 
 // Lets gestures see the UI and the world's colliders.
-void ProvideGestureProbes();
+void WireGestures();
 
 }  // namespace tarn
