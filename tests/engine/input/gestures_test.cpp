@@ -1,6 +1,6 @@
 #include "engine/input/gestures.h"
 
-#include "app/wiring/gesture_probes.h"
+#include "app/wiring/gesture_wiring.h"
 #include "engine/input/input.h"
 #include "support/ui_test.h"
 
@@ -10,7 +10,7 @@ namespace {
 class GesturesTest : public UiTest {
 protected:
     GesturesTest() {
-        ProvideGestureProbes();
+        WireGestures();
         Gestures::Fingers();
     }
 
