@@ -19,12 +19,11 @@ public:
     int Wait(double timeoutSeconds = 120);
     // False when it ends or the time is up without the text having appeared.
     [[nodiscard]] bool WaitForOutput(std::string_view text, double timeoutSeconds = 120);
+    bool HasEnded();
     void Signal(int signal);
     std::string Output() const;
 
 private:
-    bool HasEnded();
-
     TempFolder folder_;
     int pid_ = 0;
     int status_ = -1;

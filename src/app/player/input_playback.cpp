@@ -1,6 +1,7 @@
 #include "app/player/input_playback.h"
 
 #include "engine/base/application.h"
+#include "engine/base/strings.h"
 #include "engine/base/time.h"
 #include "engine/debug_gui/debug_gui.h"
 #include "engine/input/input.h"
@@ -26,7 +27,12 @@ Vector2 CenterOf(const SceneObject& object) {
 }  // namespace
 
 InputPlayback::InputPlayback(std::vector<InputStep> steps)
-    : steps_(std::move(steps)), realStart_(Time::Real()) {}
+    : steps_(std::move(steps)), realStart_(Time::Real()) {
+    const std::lock_guard lock(mutex_);
+    for (const InputStep& step : steps_) {
+        if (step.kind == InputStep::Kind::Until) unclaimed_[step.argument] = 0;
+    }
+}
 
 void InputPlayback::Advance() {
     while (!Input::HasPendingEvents()) {
@@ -74,16 +80,15 @@ bool InputPlayback::TryClick(const std::string& path, MouseButton button) {
 
 bool InputPlayback::HasLogged(const std::string& text) {
     const std::lock_guard lock(mutex_);
-    size_t& next = unsearched_[text];
-    while (next < lines_.size()) {
-        if (lines_[next++].find(text) != std::string::npos) return true;
-    }
-    return false;
+    size_t& lines = unclaimed_[text];
+    if (lines == 0) return false;
+    --lines;
+    return true;
 }
 
 void InputPlayback::Hear(const LogEntry& entry) {
     const std::lock_guard lock(mutex_);
-    lines_.push_back(entry.message);
+    for (auto& [text, lines] : unclaimed_) lines += Contains(entry.message, text);
 }
 
 void InputPlayback::Finish() {

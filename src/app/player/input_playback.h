@@ -32,8 +32,7 @@ private:
     std::optional<Vector2> lastCenter_;
 
     std::mutex mutex_;
-    std::vector<std::string> lines_;
-    std::map<std::string, size_t> unsearched_;  // by text, the first line not yet searched for it
+    std::map<std::string, size_t> unclaimed_;  // by awaited text, the lines with it that no step has taken
     LogListener listener_{[this](const LogEntry& entry) { Hear(entry); }};
 };
 

@@ -1,0 +1,8 @@
+# The sample's script with another first screen, for soak_test.cpp.
+file(GLOB_RECURSE soak_sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/sample/script/*.cs)
+list(FILTER soak_sources EXCLUDE REGEX "/HarbourScreen\\.cs$")
+set(soak_script ${CMAKE_CURRENT_BINARY_DIR}/soak/ProjectSet.dll)
+file(MAKE_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}/soak)
+tarn_script(${soak_script} ${soak_sources} ${CMAKE_CURRENT_LIST_DIR}/SoakScreen.cs)
+target_sources(${target} PRIVATE ${soak_script})
+target_compile_definitions(${target} PRIVATE SOAK_SCRIPT="${soak_script}")

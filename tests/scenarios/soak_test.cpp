@@ -1,0 +1,94 @@
+// The real player, for TARN_SOAK_FRAMES frames in which SoakScreen.cs opens and closes screens and reconnects.
+
+#include <cstdio>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include "engine/base/files.h"
+#include "support/process.h"
+#include "support/published_sample.h"
+#include "support/setting.h"
+
+namespace tarn {
+namespace {
+
+constexpr int kFps = 30;
+// A headless player draws only for a screenshot. This many frames lie between two.
+constexpr int kFramesPerPicture = 47;
+// Heaps and caches take so long to reach their size. A shorter run shows only that the rounds work.
+constexpr int kWarmUpFrames = 25'000;
+constexpr double kMostGrowthMiB = 2;
+
+// As the script logs it after each round.
+struct Reading {
+    int round, frame;
+    double residentMiB, scriptMiB;
+};
+
+std::vector<Reading> ReadingsIn(const std::string& log) {
+    std::vector<Reading> readings;
+    for (const std::string& line : SplitLines(log)) {
+        Reading read;
+        if (std::sscanf(line.c_str(), "soak: round %d frame %d pages %lf script %lf", &read.round, &read.frame,
+                        &read.residentMiB, &read.scriptMiB) != 4) continue;
+        read.residentMiB *= getpagesize() / 1048576.0;
+        read.scriptMiB /= 1048576;
+        readings.push_back(read);
+    }
+    return readings;
+}
+
+// The median of the readings between two frames, which the saw-tooth of collections does not move.
+double Typical(const std::vector<Reading>& readings, double Reading::*figure, int from, int to) {
+    std::vector<double> values;
+    for (const Reading& read : readings) {
+        if (read.frame >= from && read.frame < to) values.push_back(read.*figure);
+    }
+    std::ranges::sort(values);
+    return At(values, values.size() / 2, "The rounds of a stretch");
+}
+
+TEST(SoakTest, ScreensAndConnectionsComeAndGoInFlatMemory) {
+    const int frames = Setting("TARN_SOAK_FRAMES", 0);
+    PublishedSample sample;
+    const auto copy = [&](const std::string& from, const std::string& to) {
+        sample.Write("packages/soak/Soak/" + to, Files::ReadText(sample.folder / ("source/app/Resources/" + from)));
+    };
+    for (const std::string scene : {"Text", "Lists", "Toolkit", "Contacts", "BattleTest"}) {
+        copy("Scenes/" + scene + ".scene.json", scene + ".scene.json");
+    }
+    copy("UI/Common.asset.json", "Atlas.asset.json");
+    sample.Write("packages/script/ProjectSet.dll.bytes", Files::ReadText(SOAK_SCRIPT));
+    sample.Pack();
+
+    std::string steps = "click Root/Bg/Btn_yes\n";
+    for (int round = 1; round <= 10; ++round) steps += fmt::format("until soak: round {} frame\n", round);
+    for (int frame = 0; frame < frames; frame += kFramesPerPicture) {
+        steps += fmt::format("wait {}\nscreenshot {}\n", 1.0 * kFramesPerPicture / kFps, sample.folder / "last.png");
+    }
+    Files::Save(sample.folder / "steps.txt", steps);
+    Process player({ProgramPath("tarn"), "--game", sample.App(), "--data", sample.Data(), "--headless", "--resolution", "320x180",
+                    "--fixed-fps", std::to_string(kFps), "--input", sample.folder / "steps.txt"});
+    const int status = player.Wait(240 + frames / 10);
+    const std::string log = player.Output();
+    ASSERT_EQ(status, 0) << log.substr(log.size() - std::min<size_t>(log.size(), 20'000));
+
+    const std::vector<Reading> readings = ReadingsIn(log);
+    ASSERT_GE(readings.size(), 10u);
+    EXPECT_GE(sample.server.Requests("/game/form").size(), readings.size());
+    if (frames == 0) return;
+
+    const int first = readings[9].frame, tenth = frames / 10;
+    fmt::print("{} rounds in {} frames\n  frame  resident MiB  script's heap MiB\n", readings.size(), readings.back().frame - readings[0].frame);
+    const auto during = [&](auto figure, int from) { return Typical(readings, figure, first + from, first + from + tenth); };
+    for (int from = 0; from + tenth <= frames; from += tenth) {
+        fmt::print("{:7} {:13.1f} {:18.1f}\n", from + tenth, during(&Reading::residentMiB, from), during(&Reading::scriptMiB, from));
+    }
+    if (frames < 2 * kWarmUpFrames) return;
+    EXPECT_LT(during(&Reading::residentMiB, frames - tenth) - during(&Reading::residentMiB, kWarmUpFrames), kMostGrowthMiB);
+}
+
+}  // namespace
+}  // namespace tarn
