@@ -79,14 +79,14 @@ public:
     }
 
     // A component may throw over its fields, but not because it has run out of memory or of a container.
-    void Play(const std::function<void()>& open) {
+    void Play(bool draw, const std::function<void()>& open) {
         GetWorld().Load(GetWorld().CreateScene("Empty"), SceneMode::Single);
         std::exception_ptr refusal;
         try {
             open();
             Step(2);
             StepBy(0.3);
-            Graphics::DrawScreen();
+            if (draw) Graphics::DrawScreen();
         } catch (const Error&) {
             refusal = std::current_exception();
         }
@@ -122,7 +122,8 @@ class Scenes final : public PackagedFile {
     std::string Mutate(Mutator& mutator, const std::string& input) override { return mutator.ChangeContent(input); }
 
     void Feed(const std::string& input) override {
-        Play([&] {
+        // Drawing takes longer than all the rest.
+        Play(input.size() % 4 == 0, [&] {
             const Json json = Json::Parse(input);
             const auto asset = Load(json.Find("objects") ? ".scene.json" : json.Find("type") ? ".asset.json" : ".template.json", input);
             if (const auto* scene = dynamic_cast<SceneAsset*>(asset.get())) {

@@ -2,6 +2,7 @@
 
 #include "app/serve/served_frame.h"
 #include "core/assets/asset_info.h"
+#include "engine/assets/workbook.h"
 #include "engine/base/files.h"
 #include "engine/base/strings.h"
 #include "fuzz/fuzz_target.h"
@@ -141,6 +142,42 @@ class Archives final : public FuzzTarget {
     }
 };
 
+// An input is the parts of the file, between form feeds, so that no checksum stops a change.
+class Workbooks final : public FuzzTarget {
+    std::vector<std::string> Seeds() override {
+        return {R"(<R><Relationship Id="a" Type="x/officeDocument" Target="/b/book.xml"/></R>)"
+                "\f"
+                R"(<R><Relationship Id="s" Target="../one.xml"/><Relationship Id="t" Type="x/sharedStrings" Target="t.xml"/></R>)"
+                "\f"
+                R"(<x:workbook><x:sheets><x:sheet name="One" r:id="s"/></x:sheets></x:workbook>)"
+                "\f"
+                R"(<sst><si><t>舰队_x000D_</t></si><si><r><t>Fl</t></r><r><t>eet</t></r></si></sst>)"
+                "\f"
+                R"(<worksheet><sheetData><row r="1"><c r="A1" t="s"><v>1</v></c><c t="b"><v>0</v></c><c><v>1.10</v></c></row>)"
+                R"(<row><c r="AB2" t="inlineStr"><is><t>a&amp;b</t></is></c><c t="str"><v>_x005F_</v></c></row></sheetData></worksheet>)"};
+    }
+    std::vector<std::string> Words() override {
+        return {"_xD800_", "_x0000_", "_x", "ZZZZZZZ", "XFD", "1048576", "../", ":", "&#0;", "<row/>", "<c><v>7</v></c>", "<si/>",
+                R"(<sheet id="s"/>)", R"(<sheet id="t"/>)", "<!DOCTYPE a [<!ENTITY b 'c'>]>"};
+    }
+
+    void Feed(const std::string& input) override {
+        const std::string names[] = {"_rels/.rels", "b/_rels/book.xml.rels", "b/book.xml", "b/t.xml", "one.xml"};
+        const std::vector<std::string> parts = Split(input, "\f");
+        std::map<std::string, Bytes> entries;
+        for (size_t i = 0; i < std::min(parts.size(), std::size(names)); ++i) entries[names[i]] = ToBytes(parts[i]);
+        std::filesystem::remove(folder / "input.xlsx");
+        WriteZip(folder / "input.xlsx", entries);
+
+        for (const Sheet& sheet : ReadWorkbook(folder / "input.xlsx")) {
+            for (const auto& [row, cells] : sheet.rows) {
+                EXPECT_TRUE(row >= 0 && row < sheet.RowCount());
+                EXPECT_TRUE(cells.begin()->first >= 0 && cells.rbegin()->first < sheet.columnCount);
+            }
+        }
+    }
+};
+
 }  // namespace
 
 std::vector<std::string> SampleFiles(const std::string& folder, std::string_view ending) {
@@ -158,7 +195,8 @@ std::vector<FuzzEntry> FileTargets() {
     return {{"frames", 5000, MakeTarget<Frames>},
             {"lists", 2000, MakeTarget<Lists>},
             {"bridge", 5000, MakeTarget<Bridge>},
-            {"archives", 1000, MakeTarget<Archives>}};
+            {"archives", 1000, MakeTarget<Archives>},
+{"workbooks", 1000, MakeTarget<Workbooks>}};
 }
 
 }  // namespace tarn

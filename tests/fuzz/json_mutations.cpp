@@ -53,7 +53,7 @@ std::string Mutator::ChangeJson(const std::string& input) {
 std::string Mutator::ChangeContent(const std::string& input) {
     std::optional<Json> root = TryParse(input);
     if (!root || !root->IsObject() || OneIn(3)) return ChangeJson(input);
-    AddFields(*root);
+    for (size_t count = 1 + Below(4); count > 0; --count) AddFields(*root);
     return root->Dump();
 }
 
@@ -134,8 +134,10 @@ Json Mutator::ValueOf(const TypeRef& type, int depth) {
         using enum TypeKind;
         case Bool:
             return OneIn(2);
-        case Int:
         case Enum:
+            if (!OneIn(8)) return Pick(Types().Get(*type.native).enumerators).second;
+            [[fallthrough]];
+        case Int:
             return OneIn(2) ? static_cast<int>(Below(6)) : Pick(std::array{-1, 33, 1000, 1'000'000, INT_MAX, INT_MIN});
         case String:
             return Word();

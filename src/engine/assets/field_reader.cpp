@@ -29,7 +29,16 @@ Color ReadColor(const Json& json) {
 }
 
 int ReadEnum(const Json& json, const TypeInfo& type) {
-    if (!json.IsString()) return json.AsInt();
+    if (!json.IsString()) {
+        // Numbers between the named ones pass, because flags are combined.
+        const int number = json.AsInt();
+        const auto& named = type.enumerators;
+        if (std::ranges::all_of(named, [&](const auto& each) { return each.second < number; }) ||
+            std::ranges::all_of(named, [&](const auto& each) { return each.second > number; })) {
+            throw Error("{} is not a {}", number, type.name);
+        }
+        return number;
+    }
     for (const auto& [name, value] : type.enumerators) {
         if (name == json.AsString()) return value;
     }

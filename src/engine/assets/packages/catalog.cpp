@@ -10,6 +10,9 @@
 namespace tarn {
 namespace {
 
+// Sizes are added up, and their sum must not overflow.
+constexpr std::int64_t kLargestPackage = 1LL << 40;
+
 std::vector<std::string> ReadTexts(const Json& array) {
     std::vector<std::string> texts;
     for (const Json& text : array.AsArray()) texts.push_back(text.AsString());
@@ -23,6 +26,7 @@ PackageEntry ReadEntry(const Json& json) {
     entry.md5 = json["md5"].AsString();
     if (!IsMd5(entry.md5)) throw Error("\"{}\" is not an MD5 digest", entry.md5);
     entry.size = json["size"].AsLong();
+    if (entry.size < 0 || entry.size > kLargestPackage) throw Error("{} is not a package's size", entry.size);
     entry.shipped = json.BoolOr("shipped");
     entry.dependencies = ReadTexts(json["dependencies"]);
     entry.files = ReadTexts(json["files"]);

@@ -12,6 +12,8 @@ namespace {
 
 // A proxy is tiny and its object may be large, so the collector left to itself would come far too late.
 constexpr size_t kProxiesPerCollection = 4096;
+// Only a full collection frees the proxies that have been finalized, and those that had lived for a while.
+constexpr size_t kProxiesPerFullCollection = 16 * kProxiesPerCollection;
 
 // NativeObject's only field.
 ProxyTable::Record*& RecordOf(MonoObject* proxy) {
@@ -41,10 +43,9 @@ void ProxyTable::Attach(MonoObject* proxy, Object& object) {
     record.position = std::prev(records_.end());
     byIdentity_[record.identity] = RecordOf(proxy) = &record;
 
-    if (++attachedSinceCollection_ == kProxiesPerCollection) {
-        attachedSinceCollection_ = 0;
+    if (++attachedCount_ % kProxiesPerCollection == 0) {
         ReleaseCollected();
-        mono_gc_collect(0);
+        mono_gc_collect(attachedCount_ % kProxiesPerFullCollection == 0 ? mono_gc_max_generation() : 0);
     }
 }
 

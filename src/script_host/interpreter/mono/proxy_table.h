@@ -49,7 +49,7 @@ private:
 
     std::list<Record> records_;
     std::unordered_map<const void*, Record*> byIdentity_;
-    size_t attachedSinceCollection_ = 0;
+    size_t attachedCount_ = 0;
 
     std::mutex mutex_;
     std::vector<Record*> collected_;
