@@ -21,17 +21,24 @@ public:
     Catalogue() { UseSample(); }
 
 private:
-    std::vector<std::string> Seeds() override { return {Files::ReadText(SamplePath("app/StreamingAssets/aa/catalog.json"))}; }
-    std::vector<std::string> Words() override {
-        return {"harbour.dat", "settings.dat", "fonts.dat", "../", "#", "", ".", "Config_ResPath.txt", ".template.json"};
+    std::vector<std::string> Seeds() override {
+        return {Files::ReadText(SamplePath("app/StreamingAssets/aa/catalog.json"))};
     }
-    std::string Mutate(Mutator& mutator, const std::string& input) override { return mutator.ChangeJson(input); }
+    std::vector<std::string> Words() override {
+        return {"harbour.dat", "settings.dat",       "fonts.dat",     "../", "#", "",
+                ".",           "Config_ResPath.txt", ".template.json"};
+    }
+    std::string Mutate(Mutator& mutator, const std::string& input) override {
+        return mutator.ChangeJson(input);
+    }
 
     void Feed(const std::string& input) override {
         auto& index = Service<PackageIndex>();
         index.Adopt(input);
-        // As if every package that is not shipped had to be fetched. Nothing is: the size comes from the list.
-        AssetPackages::SetLocationRewrite([](const PackageLocation& file) { return "http://127.0.0.1/" + file.primaryKey; });
+        // As if every package that is not shipped had to be fetched. Nothing is: the size comes from the
+        // list.
+        AssetPackages::SetLocationRewrite(
+            [](const PackageLocation& file) { return "http://127.0.0.1/" + file.primaryKey; });
         const auto size = AssetPackages::DownloadSize(index.Current().Keys());
         ASSERT_TRUE(StepUntil([&] { return size->IsDone(); }));
         EXPECT_GE(size->answer, 0);
@@ -49,18 +56,23 @@ private:
 // The archive around the files.
 class Packages final : public FuzzTarget {
     std::vector<std::string> Seeds() override {
-        WriteZip(folder / "seed.dat", {{"Tips.txt", ToBytes("hello")}, {"UI/Box.template.json", ToBytes(R"({"name": "Box"})")}});
-        return {Files::ReadText(folder / "seed.dat"), Files::ReadText(SamplePath("app/StreamingAssets/AssetBundles/settings.dat"))};
+        WriteZip(folder / "seed.dat",
+                 {{"Tips.txt", ToBytes("hello")}, {"UI/Box.template.json", ToBytes(R"({"name": "Box"})")}});
+        return {Files::ReadText(folder / "seed.dat"),
+                Files::ReadText(SamplePath("app/StreamingAssets/AssetBundles/settings.dat"))};
     }
     std::vector<std::string> Words() override { return {"#", "/", ".png", "PK\1\2", "PK\5\6", "PK\6\6"}; }
-    std::string Mutate(Mutator& mutator, const std::string& input) override { return mutator.ChangeInPlace(input); }
+    std::string Mutate(Mutator& mutator, const std::string& input) override {
+        return mutator.ChangeInPlace(input);
+    }
 
     void Feed(const std::string& input) override {
         Step();  // closes the package that was read last
         const std::string path = WriteQuickly(folder / "input.dat", input);
         AssetPackages::Mount(path);
         const ZipReader archive(path);
-        for (size_t i = 0; i < archive.Count(); ++i) Service<PackageStore>().Load(AssetImporters::KeyOf(archive.Entry(i).name));
+        for (size_t i = 0; i < archive.Count(); ++i)
+            Service<PackageStore>().Load(AssetImporters::KeyOf(archive.Entry(i).name));
     }
 };
 
@@ -92,7 +104,8 @@ public:
         }
         GetWorld().Load(GetWorld().CreateScene("Empty"), SceneMode::Single);
         Step();
-        EXPECT_THAT(log.Take(LogType::Exception), testing::Each(testing::Not(testing::ContainsRegex("bad_alloc|vector::|basic_string"))));
+        EXPECT_THAT(log.Take(LogType::Exception),
+                    testing::Each(testing::Not(testing::ContainsRegex("bad_alloc|vector::|basic_string"))));
         if (refusal) std::rethrow_exception(refusal);
     }
 
@@ -111,28 +124,51 @@ class Scenes final : public PackagedFile {
         std::vector<std::string> seeds = SampleFiles("app/Resources", ".json");
         // A sea takes seconds to draw in software, and start-up is the business of other targets.
         std::erase_if(seeds, [](const std::string& seed) {
-            return Contains(seed, "Ocean") || Contains(seed, "\"Sea/") || Contains(seed, "GameRoot") || Contains(seed, "\"WorldMap");
+            return Contains(seed, "Ocean") || Contains(seed, "\"Sea/") || Contains(seed, "GameRoot") ||
+                   Contains(seed, "\"WorldMap");
         });
         return seeds;
     }
     std::vector<std::string> Words() override {
-        return {"", "@.", "@..", "@/", "@Text", "UI/Button", "UI/Common", "UI/Common#coin", "Meshes/Cube", "Battle/Clips/run",
-                "Battle/Graphs/Archers", "Battle/Art/Brass", "Shaders/Engine/Lit", "Text/EmojiMaterial", "idle", "{0}", "<b>海"};
+        return {"",
+                "@.",
+                "@..",
+                "@/",
+                "@Text",
+                "UI/Button",
+                "UI/Common",
+                "UI/Common#coin",
+                "Meshes/Cube",
+                "Battle/Clips/run",
+                "Battle/Graphs/Archers",
+                "Battle/Art/Brass",
+                "Shaders/Engine/Lit",
+                "Text/EmojiMaterial",
+                "idle",
+                "{0}",
+                "<b>海"};
     }
-    std::string Mutate(Mutator& mutator, const std::string& input) override { return mutator.ChangeContent(input); }
+    std::string Mutate(Mutator& mutator, const std::string& input) override {
+        return mutator.ChangeContent(input);
+    }
 
     void Feed(const std::string& input) override {
         // Drawing takes longer than all the rest.
         Play(input.size() % 4 == 0, [&] {
             const Json json = Json::Parse(input);
-            const auto asset = Load(json.Find("objects") ? ".scene.json" : json.Find("type") ? ".asset.json" : ".template.json", input);
+            const auto asset = Load(json.Find("objects") ? ".scene.json"
+                                    : json.Find("type")  ? ".asset.json"
+                                                         : ".template.json",
+                                    input);
             if (const auto* scene = dynamic_cast<SceneAsset*>(asset.get())) {
                 scene->Open(SceneMode::Single);
                 return;
             }
-            Build(R"({"name": "Eye", "tag": "MainCamera", "transform": {"position": [0, 1, -6]}, "components": {"Camera": {}}})");
+            Build(
+                R"({"name": "Eye", "tag": "MainCamera", "transform": {"position": [0, 1, -6]}, "components": {"Camera": {}}})");
             if (const auto* original = dynamic_cast<Template*>(asset.get())) {
-                Instantiate(*original, Build(R"({"name": "Canvas", "template": "UI/Canvas"})").GetTransform());
+                Instantiate(*original,
+                            Build(R"({"name": "Canvas", "template": "UI/Canvas"})").GetTransform());
             }
         });
     }
@@ -146,8 +182,12 @@ class Imports final : public PackagedFile {
         seeds.insert(seeds.end(), pictures.begin(), pictures.end());
         return seeds;
     }
-    std::vector<std::string> Words() override { return {"\n", "#include \"", "#", "=", "IDAT", "PLTE", "tRNS"}; }
-    std::string Mutate(Mutator& mutator, const std::string& input) override { return mutator.ChangeInPlace(input); }
+    std::vector<std::string> Words() override {
+        return {"\n", "#include \"", "#", "=", "IDAT", "PLTE", "tRNS"};
+    }
+    std::string Mutate(Mutator& mutator, const std::string& input) override {
+        return mutator.ChangeInPlace(input);
+    }
 
     void Feed(const std::string& input) override {
         Step();

@@ -13,7 +13,9 @@ public:
     // Good inputs to start from, and the words of their format.
     virtual std::vector<std::string> Seeds() = 0;
     virtual std::vector<std::string> Words() { return {}; }
-    virtual std::string Mutate(Mutator& mutator, const std::string& input) { return mutator.ChangeBytes(input); }
+    virtual std::string Mutate(Mutator& mutator, const std::string& input) {
+        return mutator.ChangeBytes(input);
+    }
     // It may refuse the input with an Error. Any other exception, thrown or logged, is a fault.
     virtual void Feed(const std::string& input) = 0;
 

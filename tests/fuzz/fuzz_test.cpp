@@ -19,7 +19,8 @@ constexpr size_t kPoolSize = 500;
 
 std::vector<FuzzEntry> AllTargets() {
     std::vector<FuzzEntry> all;
-    for (const auto& group : {FileTargets(), ContentTargets(), TextTargets()}) all.insert(all.end(), group.begin(), group.end());
+    for (const auto& group : {FileTargets(), ContentTargets(), TextTargets()})
+        all.insert(all.end(), group.begin(), group.end());
     return all;
 }
 
@@ -78,17 +79,20 @@ TEST_P(FuzzTest, NoInputFellsIt) {
     std::vector<std::string> pool = {seeds[0]};
     long count = 0, taken = 0;
     const double start = Time::Real();
-    while (!HasFailure() && (seconds > 0 ? Time::Real() < start + seconds : count < GetParam().inputsPerRun)) {
+    while (!HasFailure() &&
+           (seconds > 0 ? Time::Real() < start + seconds : count < GetParam().inputsPerRun)) {
         if (count++ % GetParam().inputsPerRun == 0) Restart();
         const std::string input = target->Mutate(mutator, mutator.Pick(mutator.OneIn(2) ? seeds : pool));
         if (!Feed(input)) continue;
         ++taken;
         (pool.size() < kPoolSize ? pool.emplace_back() : pool[mutator.Below(kPoolSize)]) = input;
     }
-    fmt::print("{}: {} inputs in {:.0f} s, {} of them taken\n", GetParam().name, count, Time::Real() - start, taken);
+    fmt::print("{}: {} inputs in {:.0f} s, {} of them taken\n", GetParam().name, count, Time::Real() - start,
+               taken);
 }
 
-INSTANTIATE_TEST_SUITE_P(, FuzzTest, testing::ValuesIn(AllTargets()), [](const auto& entry) { return entry.param.name; });
+INSTANTIATE_TEST_SUITE_P(, FuzzTest, testing::ValuesIn(AllTargets()),
+                         [](const auto& entry) { return entry.param.name; });
 
 }  // namespace
 }  // namespace tarn

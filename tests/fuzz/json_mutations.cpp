@@ -11,7 +11,8 @@
 namespace tarn {
 namespace {
 
-constexpr double kOddNumbers[] = {-1, -0.5, 1e-30, 1e-6, 255, 1000, 65536, 1e7, INT_MAX, INT_MIN, 3e38, -3e38, 1e300, 8e18};
+constexpr double kOddNumbers[] = {-1,  -0.5,    1e-30,   1e-6, 255,   1000,  65536,
+                                  1e7, INT_MAX, INT_MIN, 3e38, -3e38, 1e300, 8e18};
 
 std::optional<Json> TryParse(const std::string& text) {
     try {
@@ -27,7 +28,8 @@ std::vector<Json*> NodesOf(Json& root) {
         if (nodes[i]->IsArray()) {
             for (const Json& item : nodes[i]->AsArray()) nodes.push_back(const_cast<Json*>(&item));
         } else if (nodes[i]->IsObject()) {
-            for (const auto& member : nodes[i]->AsMembers()) nodes.push_back(const_cast<Json*>(&member.second));
+            for (const auto& member : nodes[i]->AsMembers())
+                nodes.push_back(const_cast<Json*>(&member.second));
         }
     }
     return nodes;
@@ -89,7 +91,8 @@ void Mutator::AddFields(Json& root) {
         const Json more = Fields(*type, 0);
         for (const auto& [name, value] : more.AsMembers()) fields.Set(name, value);
     };
-    if (const Json* type = root.Find("type"); type && type->IsString()) return fill(root, Types().Find(type->AsString()));
+    if (const Json* type = root.Find("type"); type && type->IsString())
+        return fill(root, Types().Find(type->AsString()));
 
     std::vector<Json*> objects = NodesOf(root);
     std::erase_if(objects, [](const Json* node) { return !node->IsObject() || !node->Find("name"); });
@@ -138,7 +141,8 @@ Json Mutator::ValueOf(const TypeRef& type, int depth) {
             if (!OneIn(8)) return Pick(Types().Get(*type.native).enumerators).second;
             [[fallthrough]];
         case Int:
-            return OneIn(2) ? static_cast<int>(Below(6)) : Pick(std::array{-1, 33, 1000, 1'000'000, INT_MAX, INT_MIN});
+            return OneIn(2) ? static_cast<int>(Below(6))
+                            : Pick(std::array{-1, 33, 1000, 1'000'000, INT_MAX, INT_MIN});
         case String:
             return Word();
         case Vector2:
@@ -159,8 +163,10 @@ Json Mutator::ValueOf(const TypeRef& type, int depth) {
         case Record:
         case Object: {
             const TypeInfo* described = Types().Find(*type.native);
-            if (described && described->DerivesFrom(typeid(SceneEntity))) return Pick(std::array{"@.", "@/", "@.."});
-            if (described && described->create && depth < 5 && (type.kind == Record || OneIn(2))) return Fields(*described, depth);
+            if (described && described->DerivesFrom(typeid(SceneEntity)))
+                return Pick(std::array{"@.", "@/", "@.."});
+            if (described && described->create && depth < 5 && (type.kind == Record || OneIn(2)))
+                return Fields(*described, depth);
             return OneIn(2) ? Json() : Word();
         }
         default:

@@ -4,9 +4,10 @@ namespace tarn {
 namespace {
 
 constexpr size_t kLongestInput = 32 * 1024;
-constexpr std::uint32_t kEdges[] = {0, 1, 7, 8, 9, 0x7F, 0x80, 0xFF, 0xFFFF, 0x7FFFFFFF, 0x80000000, 0xFFFFFFFF};
-constexpr const char* kNumbers[] = {"0",    "-1",    "0.001", "255", "65536", "2147483647", "-2147483648",
-                                    "1e38", "1e999", "nan",   "inf", "9223372036854775807"};
+constexpr std::uint32_t kEdges[] = {0,    1,    7,      8,          9,          0x7F,
+                                    0x80, 0xFF, 0xFFFF, 0x7FFFFFFF, 0x80000000, 0xFFFFFFFF};
+constexpr const char* kNumbers[] = {"0",           "-1",   "0.001", "255", "65536", "2147483647",
+                                    "-2147483648", "1e38", "1e999", "nan", "inf",   "9223372036854775807"};
 
 }  // namespace
 
@@ -18,7 +19,8 @@ std::string Mutator::ChangeBytes(std::string input) {
 std::string Mutator::ChangeInPlace(std::string input) {
     if (OneIn(2)) return ChangeBytes(std::move(input));
     const size_t at = Below(input.size());
-    const std::string piece = ChangeBytes(input.substr(at, 4)).substr(0, std::min<size_t>(8, input.size() - at));
+    const std::string piece =
+        ChangeBytes(input.substr(at, 4)).substr(0, std::min<size_t>(8, input.size() - at));
     return input.replace(at, piece.size(), piece);
 }
 

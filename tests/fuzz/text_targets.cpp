@@ -27,19 +27,26 @@ protected:
     virtual void Try(const std::string& input, Mutator& dice) = 0;
 
     static Vector2 Near(const SceneEntity& target, Mutator& dice) {
-        return ScreenCenterOf(target.GetLayoutRect()) + Vector2{dice.Below(360) - 180.0f, dice.Below(120) - 60.0f};
+        return ScreenCenterOf(target.GetLayoutRect()) +
+               Vector2{dice.Below(360) - 180.0f, dice.Below(120) - 60.0f};
     }
 
 private:
     std::vector<std::string> Seeds() override {
-        return {"<b>Fleet <i>chat</i></b> <color=#2fb5c8>舰队频道</color>\n<size=30>big</size> words that wrap around the edge",
-                "早上好[ok] <a link=sea:312,88>the old [wide] lighthouse, 灯塔以北</a> [kraken]\n<quad =1 /> <quad =100 />",
-                "奖励 [quad name=UI/Common#coin size=32 width=1 id=gold][-] <quad name=UI/Common#coin size=32 width=1 id=a/> <a href=rules>rules</a>"};
+        return {
+            "<b>Fleet <i>chat</i></b> <color=#2fb5c8>舰队频道</color>\n<size=30>big</size> words that wrap "
+            "around the edge",
+            "早上好[ok] <a link=sea:312,88>the old [wide] lighthouse, 灯塔以北</a> [kraken]\n<quad =1 /> "
+            "<quad =100 />",
+            "奖励 [quad name=UI/Common#coin size=32 width=1 id=gold][-] <quad name=UI/Common#coin size=32 "
+            "width=1 id=a/> <a href=rules>rules</a>"};
     }
     std::vector<std::string> Words() override {
-        return {"<b>", "</b>", "<i>", "<color=red>", "</color>", "<size=1>", "<size=400>", "</size>", "<a link=x>", "<a href=x>", "</a>",
-                "<quad ", "<quad =2 />", "[quad ", "][-]", " size=9", " width=9", "/>", "<", ">", "[", "]", "[ok]", "[wide]", "$$",
-                "\n", "\r", "\t", " ", "。", "😀", "\u200B", "\xE6\xB5", "\xED\xA0\x80"};
+        return {"<b>",     "</b>",       "<i>",        "<color=red>", "</color>", "<size=1>",    "<size=400>",
+                "</size>", "<a link=x>", "<a href=x>", "</a>",        "<quad ",   "<quad =2 />", "[quad ",
+                "][-]",    " size=9",    " width=9",   "/>",          "<",        ">",           "[",
+                "]",       "[ok]",       "[wide]",     "$$",          "\n",       "\r",          "\t",
+                " ",       "。",         "😀",          "\u200B",      "\xE6\xB5", "\xED\xA0\x80"};
     }
 
     void Feed(const std::string& input) override {
@@ -54,10 +61,15 @@ enum class LabelKind { Plain, Emoji, Links };
 template <LabelKind kKind>
 class Label final : public TextTarget {
     void Try(const std::string& input, Mutator& dice) override {
-        const char* const kinds[] = {"Text", "EmojiText", dice.OneIn(2) ? "LinkImageText" : "HyperLinkImageText"};
-        const std::string effect = dice.Pick(std::array{"", "", R"(, "Text2DOutline": {})", R"(, "GradientText": {})", R"(, "UIGradient": {})"});
-        Text& label = Show(fmt::format(R"({{"name": "Label", "rect": {{}}, "components": {{"{}": {{}}{}}}}})", kinds[static_cast<int>(kKind)], effect)).Require<Text>();
-        label.GetLayoutRect().SetSizeDelta({dice.Pick(std::array{0, 15, 300, 300}), dice.Pick(std::array{0, 30, 100, 100})});
+        const char* const kinds[] = {"Text", "EmojiText",
+                                     dice.OneIn(2) ? "LinkImageText" : "HyperLinkImageText"};
+        const std::string effect = dice.Pick(std::array{"", "", R"(, "Text2DOutline": {})",
+                                                        R"(, "GradientText": {})", R"(, "UIGradient": {})"});
+        Text& label = Show(fmt::format(R"({{"name": "Label", "rect": {{}}, "components": {{"{}": {{}}{}}}}})",
+                                       kinds[static_cast<int>(kKind)], effect))
+                          .Require<Text>();
+        label.GetLayoutRect().SetSizeDelta(
+            {dice.Pick(std::array{0, 15, 300, 300}), dice.Pick(std::array{0, 30, 100, 100})});
         label.SetRichText(!dice.OneIn(5));
         label.SetAlignment(static_cast<TextAlignment>(dice.Below(9)));
         label.SetHorizontalOverflow(static_cast<HorizontalOverflow>(dice.Below(2)));
@@ -69,19 +81,24 @@ class Label final : public TextTarget {
             Click(Near(label, dice));
             EXPECT_TRUE(std::isfinite(label.PreferredWidth() + label.PreferredHeight()));
         }
-        if (auto* emoji = dynamic_cast<EmojiText*>(&label)) emoji->StripLength(input.substr(0, 500), dice.Below(200));
+        if (auto* emoji = dynamic_cast<EmojiText*>(&label))
+            emoji->StripLength(input.substr(0, 500), dice.Below(200));
         Destroy(label.Owner());
     }
 };
 
 class Fields final : public TextTarget {
     void Try(const std::string& input, Mutator& dice) override {
-        static constexpr const char* kKeys[] = {"Left", "Right", "Up", "Down", "Home", "End", "Backspace", "Delete", "Shift+Left", "Shift+Right",
-            "Shift+Up", "Shift+Down", "Shift+Home", "Control+Left", "Control+Right", "Control+A", "Control+X", "Control+V", "Return", "Escape"};
+        static constexpr const char* kKeys[] = {
+            "Left",      "Right",      "Up",         "Down",         "Home",
+            "End",       "Backspace",  "Delete",     "Shift+Left",   "Shift+Right",
+            "Shift+Up",  "Shift+Down", "Shift+Home", "Control+Left", "Control+Right",
+            "Control+A", "Control+X",  "Control+V",  "Return",       "Escape"};
         const char* kind = dice.OneIn(3) ? "InputField" : "EmojiInputField";
-        InputField& field = Show(fmt::format(R"({{"name": "Field", "template": "UI/{}"}})", kind)).Require<InputField>();
+        InputField& field =
+            Show(fmt::format(R"({{"name": "Field", "template": "UI/{}"}})", kind)).Require<InputField>();
         field.multiLine = dice.OneIn(2);
-        field.characterLimit = dice.OneIn(3) ? dice.Below(40) : 0;
+        field.maxLength = dice.OneIn(3) ? dice.Below(40) : 0;
         if (dice.OneIn(4)) field.content = static_cast<InputContent>(dice.Below(5));
         field.SetText(input);
         Click(field);
@@ -96,7 +113,8 @@ class Fields final : public TextTarget {
             if (action == 3 || action == 4) Type(piece);
             if (action > 4) Press(dice.Pick(kKeys));
             const int length = static_cast<int>(DecodeUtf8(field.GetText()).size());
-            EXPECT_THAT((std::array{field.CaretPosition(), field.SelectionPosition()}), testing::Each(testing::AllOf(testing::Ge(0), testing::Le(length))));
+            EXPECT_THAT((std::array{field.CaretPosition(), field.SelectionPosition()}),
+                        testing::Each(testing::AllOf(testing::Ge(0), testing::Le(length))));
         }
         Destroy(field.Owner());
         Step();

@@ -6,12 +6,12 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "core/assets/asset_info.h"
 #include "engine/base/files.h"
 #include "engine/base/json.h"
 #include "engine/base/time.h"
 #include "startup/hot_update/local_files.h"
 #include "startup/hot_update/version_list.h"
-#include "core/assets/asset_info.h"
 #include "support/folder_watch.h"
 #include "support/noise.h"
 #include "support/process.h"
@@ -45,9 +45,11 @@ protected:
     bool HasAgreed() const { return !Settings().IsNull() && Settings().LongOr("XieYiToggle_0") == 1; }
 
     std::vector<std::string> Command() {
-        Files::Save(sample.folder / "steps.txt", std::string(HasAgreed() ? "" : "click Root/Bg/Btn_yes\n") + "until " + kArrived);
-        return {ProgramPath("tarn"), "--game", sample.App(), "--data", sample.Data(), "--headless", "--resolution", "320x180",
-                "--fixed-fps", "10", "--input", sample.folder / "steps.txt"};
+        Files::Save(sample.folder / "steps.txt",
+                    std::string(HasAgreed() ? "" : "click Root/Bg/Btn_yes\n") + "until " + kArrived);
+        return {ProgramPath("tarn"), "--game",     sample.App(),   "--data",
+                sample.Data(),       "--headless", "--resolution", "320x180",
+                "--fixed-fps",       "10",         "--input",      sample.folder / "steps.txt"};
     }
 
     void RestoreData() {
@@ -85,7 +87,8 @@ protected:
         sample.ExpectUpToDate();
         EXPECT_THAT(ListFiles(sample.Data("VideoAssets")), ElementsAre("trailer.mp4"));
         EXPECT_TRUE(Files::ReadText(sample.Data("VideoAssets/trailer.mp4")) == video);
-        EXPECT_EQ(ParseVersionList(Files::ReadText(sample.Data("res_versions_persist"))).size(), ListFiles(sample.Data("AssetBundles")).size());
+        EXPECT_EQ(ParseVersionList(Files::ReadText(sample.Data("res_versions_persist"))).size(),
+                  ListFiles(sample.Data("AssetBundles")).size());
         EXPECT_TRUE(HasAgreed());
         EXPECT_FALSE(Files::Exists(sample.Data("key_values.json.damaged")));
     }
@@ -108,20 +111,24 @@ protected:
             size_t index = writes[random() % writes.size()];
             double delay = 0;
             if (done % 2 == 1) {
-                const double time = std::uniform_real_distribution(changes.front().time, changes.back().time)(random);
-                index = std::ranges::upper_bound(changes, time, {}, &FolderWatch::Change::time) - changes.begin() - 1;
+                const double time =
+                    std::uniform_real_distribution(changes.front().time, changes.back().time)(random);
+                index = std::ranges::upper_bound(changes, time, {}, &FolderWatch::Change::time) -
+                        changes.begin() - 1;
                 delay = time - changes[index].time;
             }
             const std::string file = KillAt(index + 1, delay);
             if (file.empty()) continue;
             ++done, ++hits[file];
 
-            SCOPED_TRACE(fmt::format("seed {}: killed {:.3f} s after change {}, to {}", seed, delay, index, file));
+            SCOPED_TRACE(
+                fmt::format("seed {}: killed {:.3f} s after change {}, to {}", seed, delay, index, file));
             EXPECT_TRUE(HasAgreed() || !hadAgreed);
             Process next(Command());
             ExpectSoundEnd(next);
         }
-        fmt::print("The update makes {} changes in {:.1f} s. Kills, by the file changed last:\n", changes.size(), changes.back().time - changes.front().time);
+        fmt::print("The update makes {} changes in {:.1f} s. Kills, by the file changed last:\n",
+                   changes.size(), changes.back().time - changes.front().time);
         for (const auto& [file, count] : hits) fmt::print("{:4} {}\n", count, file);
     }
 

@@ -1,4 +1,5 @@
-// The real player, for TARN_SOAK_FRAMES frames in which SoakScreen.cs opens and closes screens and reconnects.
+// The real player, for TARN_SOAK_FRAMES frames in which SoakScreen.cs opens and closes screens and
+// reconnects.
 
 #include <cstdio>
 
@@ -31,8 +32,9 @@ std::vector<Reading> ReadingsIn(const std::string& log) {
     std::vector<Reading> readings;
     for (const std::string& line : SplitLines(log)) {
         Reading read;
-        if (std::sscanf(line.c_str(), "soak: round %d frame %d pages %lf script %lf", &read.round, &read.frame,
-                        &read.residentMiB, &read.scriptMiB) != 4) continue;
+        if (std::sscanf(line.c_str(), "soak: round %d frame %d pages %lf script %lf", &read.round,
+                        &read.frame, &read.residentMiB, &read.scriptMiB) != 4)
+            continue;
         read.residentMiB *= getpagesize() / 1048576.0;
         read.scriptMiB /= 1048576;
         readings.push_back(read);
@@ -54,23 +56,28 @@ TEST(SoakTest, ScreensAndConnectionsComeAndGoInFlatMemory) {
     const int frames = Setting("TARN_SOAK_FRAMES", 0);
     PublishedSample sample;
     const auto copy = [&](const std::string& from, const std::string& to) {
-        sample.Write("packages/soak/Soak/" + to, Files::ReadText(sample.folder / ("source/app/Resources/" + from)));
+        sample.Write("packages/soak/Soak/" + to,
+                     Files::ReadText(sample.folder / ("source/app/Resources/" + from)));
     };
     for (const std::string scene : {"Text", "Lists", "Toolkit", "Contacts", "BattleTest"}) {
         copy("Scenes/" + scene + ".scene.json", scene + ".scene.json");
     }
     copy("UI/Common.asset.json", "Atlas.asset.json");
     sample.Write("packages/script/ProjectSet.dll.bytes", Files::ReadText(SOAK_SCRIPT));
+    // The log console keeps every line on purpose, and a released game has none.
+    sample.Edit("config/shipped/Config.json", "\"showBug\": true", "\"showBug\": false");
     sample.Pack();
 
     std::string steps = "click Root/Bg/Btn_yes\n";
     for (int round = 1; round <= 10; ++round) steps += fmt::format("until soak: round {} frame\n", round);
     for (int frame = 0; frame < frames; frame += kFramesPerPicture) {
-        steps += fmt::format("wait {}\nscreenshot {}\n", 1.0 * kFramesPerPicture / kFps, sample.folder / "last.png");
+        steps += fmt::format("wait {}\nscreenshot {}\n", 1.0 * kFramesPerPicture / kFps,
+                             sample.folder / "last.png");
     }
     Files::Save(sample.folder / "steps.txt", steps);
-    Process player({ProgramPath("tarn"), "--game", sample.App(), "--data", sample.Data(), "--headless", "--resolution", "320x180",
-                    "--fixed-fps", std::to_string(kFps), "--input", sample.folder / "steps.txt"});
+    Process player({ProgramPath("tarn"), "--game", sample.App(), "--data", sample.Data(), "--headless",
+                    "--resolution", "320x180", "--fixed-fps", std::to_string(kFps), "--input",
+                    sample.folder / "steps.txt"});
     const int status = player.Wait(240 + frames / 10);
     const std::string log = player.Output();
     ASSERT_EQ(status, 0) << log.substr(log.size() - std::min<size_t>(log.size(), 20'000));
@@ -81,13 +88,18 @@ TEST(SoakTest, ScreensAndConnectionsComeAndGoInFlatMemory) {
     if (frames == 0) return;
 
     const int first = readings[9].frame, tenth = frames / 10;
-    fmt::print("{} rounds in {} frames\n  frame  resident MiB  script's heap MiB\n", readings.size(), readings.back().frame - readings[0].frame);
-    const auto during = [&](auto figure, int from) { return Typical(readings, figure, first + from, first + from + tenth); };
+    fmt::print("{} rounds in {} frames\n  frame  resident MiB  script's heap MiB\n", readings.size(),
+               readings.back().frame - readings[0].frame);
+    const auto during = [&](auto figure, int from) {
+        return Typical(readings, figure, first + from, first + from + tenth);
+    };
     for (int from = 0; from + tenth <= frames; from += tenth) {
-        fmt::print("{:7} {:13.1f} {:18.1f}\n", from + tenth, during(&Reading::residentMiB, from), during(&Reading::scriptMiB, from));
+        fmt::print("{:7} {:13.1f} {:18.1f}\n", from + tenth, during(&Reading::residentMiB, from),
+                   during(&Reading::scriptMiB, from));
     }
     if (frames < 2 * kWarmUpFrames) return;
-    EXPECT_LT(during(&Reading::residentMiB, frames - tenth) - during(&Reading::residentMiB, kWarmUpFrames), kMostGrowthMiB);
+    EXPECT_LT(during(&Reading::residentMiB, frames - tenth) - during(&Reading::residentMiB, kWarmUpFrames),
+              kMostGrowthMiB);
 }
 
 }  // namespace

@@ -9,7 +9,8 @@
 
 namespace tarn {
 
-FolderWatch::FolderWatch(std::filesystem::path folder) : folder_(std::move(folder)), descriptor_(inotify_init1(IN_CLOEXEC)) {
+FolderWatch::FolderWatch(std::filesystem::path folder)
+    : folder_(std::move(folder)), descriptor_(inotify_init1(IN_CLOEXEC)) {
     if (descriptor_ < 0) Files::ThrowError(folder_, errno);
     Watch({});
 }
@@ -33,7 +34,8 @@ std::optional<FolderWatch::Change> FolderWatch::Next(const std::function<bool()>
 }
 
 void FolderWatch::Watch(const std::filesystem::path& below) {
-    watched_[inotify_add_watch(descriptor_, (folder_ / below).c_str(), IN_CREATE | IN_MODIFY | IN_MOVED_TO | IN_DELETE)] = below;
+    watched_[inotify_add_watch(descriptor_, (folder_ / below).c_str(),
+                               IN_CREATE | IN_MODIFY | IN_MOVED_TO | IN_DELETE)] = below;
     for (const auto& entry : std::filesystem::directory_iterator(folder_ / below)) {
         if (entry.is_directory()) Watch(below / entry.path().filename());
     }

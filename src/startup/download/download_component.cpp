@@ -7,6 +7,8 @@
 namespace tarn::DownLoad {
 namespace {
 
+constexpr int kMostAgents = 1000;
+
 // The agent is freed also when the requester's callback throws.
 void OnComplete(DownAgentHelper& agent, const WebRequestAgentHelperCompleteEventArgs& answer) {
     Guarded([&] { agent.CompleteAction(answer.GetWebResponseBytes()); });
@@ -27,6 +29,8 @@ void DownLoadComponent::OnWake() {
 }
 
 void DownLoadComponent::AddDownLoadAgentHelper(int index) {
+    if (_downLoadHelperCount > kMostAgents)
+        throw Error("There cannot be {} download agents", _downLoadHelperCount);
     downLoadHelperArray.resize(std::max(_downLoadHelperCount, 0));
     auto& slot = At(downLoadHelperArray, index, "downLoadHelperArray");
 

@@ -11,6 +11,9 @@ void Cell::Assign(int index, Vector3 position) const {
 }
 
 Cell CellSet::Add(const SceneObject& original, Transform& parent, int index) {
+    // Each copy would hold a list that makes further copies.
+    if (parent.IsWithin(original.GetTransform()))
+        throw Error("{}: a list cannot lie in its own item", parent.Path());
     SceneObject& object = Instantiate(original, parent);
     const Cell cell{std::make_shared<Item>(), object.GetTransform()};
     cell.item->SetIndex(index);

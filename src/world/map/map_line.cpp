@@ -30,9 +30,12 @@ void MapLine::OnWake() {
     Required(lineOtherParent, "lineOtherParent").Owner().SetActive(false);
     for (int areaId = 1; areaId <= RingAreas::kCount; ++areaId) blockLineDic[areaId] = {};
 
+    // Each copy would wake and make further copies.
+    if (GetTransform().IsWithin(Required(cell, "cell").GetTransform()))
+        throw Error("cell: it holds the MapLine itself");
     for (int i = 0; i < kCellsPerSide; ++i) {
         for (int j = 0; j < kCellsPerSide; ++j) {
-            MakeNamed(Required(cell, "cell"), fmt::format("{}_{}", i, j), trans_other)
+            MakeNamed(*cell, fmt::format("{}_{}", i, j), trans_other)
                 .GetTransform()
                 .SetLocalPosition(kCellSize * Vector3(i + 0.5f, 0, j + 0.5f));
         }
