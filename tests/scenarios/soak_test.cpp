@@ -20,7 +20,7 @@ constexpr int kFps = 30;
 constexpr int kFramesPerPicture = 47;
 // Heaps and caches take so long to reach their size. A shorter run shows only that the rounds work.
 constexpr int kWarmUpFrames = 25'000;
-constexpr double kMostGrowthMiB = 2;
+constexpr double kMostGrowthMiB = 4;  // the allocator takes a step of 2 now and then
 
 // As the script logs it after each round.
 struct Reading {

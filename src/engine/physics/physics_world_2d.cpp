@@ -32,7 +32,8 @@ struct Piece2D {
     ContactLedger<Collider2D, PhysicsBody2D, Vector2>::Side side;
     ColliderForm2D form;
     Vector2 scale{0};
-    Placement place;  // within its body
+    Placement place;    // within its body
+    b2MassData mass{};  // at density 1, about its body's origin
     b2Fixture* fixture = nullptr;
 
     static Piece2D& Of(b2Fixture& fixture) {
@@ -116,17 +117,24 @@ private:
     }
 
     static void Enrol(Piece2D& piece, b2Body& rigid) {
-        const Vector2 half = piece.form.size * piece.scale * 0.5f;
+        const Vector2 size = piece.form.size * piece.scale;
+        const b2Vec2 half(SoundLength(size.x / 2), SoundLength(size.y / 2)),
+            center = ToBox2d(piece.place.position);
         b2PolygonShape box;
-        box.SetAsBox(SoundLength(half.x), SoundLength(half.y), ToBox2d(piece.place.position),
-                     AngleOf(piece.place));
+        box.SetAsBox(half.x, half.y, center, AngleOf(piece.place));
+        // Box2D aborts over the mass of a box so far out that its corners round to one line.
+        const float area = 4 * half.x * half.y;
+        piece.mass = {area, center, area * (half.LengthSquared() / 3 + center.LengthSquared())};
         b2CircleShape circle;
-        circle.m_p = ToBox2d(piece.place.position);
+        circle.m_p = center;
         circle.m_radius = SoundLength(piece.form.radius * std::max(piece.scale.x, piece.scale.y));
 
         b2FixtureDef definition;
         definition.shape = &box;
-        if (piece.form.shape == ColliderShape2D::Circle) definition.shape = &circle;
+        if (piece.form.shape == ColliderShape2D::Circle) {
+            definition.shape = &circle;
+            circle.ComputeMass(&piece.mass, 1);
+        }
         definition.isSensor = piece.form.isTrigger;
         definition.userData.pointer = reinterpret_cast<std::uintptr_t>(&piece);
         piece.fixture = rigid.CreateFixture(&definition);
@@ -151,12 +159,11 @@ private:
     }
 
     // The body's mass, spread evenly over its solids. As in 3D, it turns about its object's origin.
-    static b2MassData MassOf(const PhysicsBody2D& body, const b2Body& rigid) {
+    static b2MassData MassOf(const PhysicsBody2D& body, b2Body& rigid) {
         float area = 0, inertia = 0;
-        for (const b2Fixture* fixture = rigid.GetFixtureList(); fixture; fixture = fixture->GetNext()) {
+        for (b2Fixture* fixture = rigid.GetFixtureList(); fixture; fixture = fixture->GetNext()) {
             if (fixture->IsSensor()) continue;
-            b2MassData part;
-            fixture->GetShape()->ComputeMass(&part, 1);
+            const b2MassData& part = Piece2D::Of(*fixture).mass;
             area += part.mass;
             inertia += part.I;
         }

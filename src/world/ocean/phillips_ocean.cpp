@@ -43,6 +43,10 @@ void Ocean::OnFrame() {
 }
 
 void Ocean::CreateGrid() {
+    constexpr int kMostGridsPerSide = 256;
+    if (std::max(m_numGridsX, m_numGridsZ) > kMostGridsPerSide) {
+        throw Error("An ocean of {} x {} grids is too large", m_numGridsX, m_numGridsZ);
+    }
     m_oceanGrid.resize(static_cast<size_t>(std::max(m_numGridsX, 0)) * std::max(m_numGridsZ, 0));
     const Vector3 middle = Vector3(m_numGridsX, 0, m_numGridsZ) * 0.5f;
     for (int i = 0; i < m_numGridsX; ++i) {
