@@ -137,7 +137,8 @@ void NavTiles::BakeTile(const MeshData& ground, int x, int z) {
 }
 
 std::uint32_t NavTiles::Carve(Vector3 foot, float radius, float height) {
-    const float reach = radius + settings_.agentRadius;
+    // The cache walks every tile position within reach, also those far beyond the ground.
+    const float reach = std::min(radius + settings_.agentRadius, 2 * glm::distance(bounds_.min, bounds_.max));
     if (!(reach > 0) || !std::isfinite(reach + height)) return 0;
     if (!(glm::distance(foot, glm::clamp(foot, bounds_.min, bounds_.max)) < reach + height)) return 0;
     foot.y -= settings_.maxClimb;
