@@ -38,15 +38,32 @@ std::string Attribute(Node node, std::string_view name) {
         .value();
 }
 
-// What XML cannot hold is written "_x000D_".
+// What XML cannot hold is written "_x000D_", a UTF-16 unit at a time.
+constexpr size_t kEscapeLength = 7;
+
+std::optional<char32_t> LeadingEscape(std::string_view text) {
+    if (text.size() < kEscapeLength || !text.starts_with("_x") || text[6] != '_') return std::nullopt;
+    unsigned unit = 0;
+    if (std::from_chars(&text[2], &text[6], unit, 16).ptr != &text[6]) return std::nullopt;
+    return unit;
+}
+
 std::string Unescaped(std::string_view text) {
     std::string plain;
     while (!text.empty()) {
-        unsigned code = 0;
-        const bool isEscape = text.size() >= 7 && text.starts_with("_x") && text[6] == '_' &&
-                              std::from_chars(&text[2], &text[6], code, 16).ptr == &text[6];
-        plain += isEscape ? EncodeUtf8(std::u32string(1, code)) : std::string(1, text[0]);
-        text.remove_prefix(isEscape ? 7 : 1);
+        std::optional<char32_t> code = LeadingEscape(text);
+        if (!code) {
+            plain += text[0];
+            text.remove_prefix(1);
+            continue;
+        }
+        text.remove_prefix(kEscapeLength);
+        if (const char32_t low = LeadingEscape(text).value_or(0);
+            (*code & 0xFC00) == 0xD800 && (low & 0xFC00) == 0xDC00) {
+            code = 0x10000 + ((*code & 0x3FF) << 10) + (low & 0x3FF);
+            text.remove_prefix(kEscapeLength);
+        }
+        plain += EncodeUtf8(std::u32string(1, *code));
     }
     return plain;
 }

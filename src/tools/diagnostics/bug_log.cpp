@@ -72,7 +72,7 @@ void BugLog::DrawButtons() {
     add("警告", kNarrow, [this] { Filter(m_logWarning); });
     add("错误", kNarrow, [this] { Filter(m_logError); });
     add("导出日志", kNarrow, [this] { Export(); });
-    add("释放_GC", kWide, &FreeUnusedMemory);
+    add("释放_GC", kWide, &CollectGarbage);
     add("释放_AB", kWide, &BuiltinResources::ReleaseUnused);
     if (const std::optional<size_t> clicked = DebugGui::ButtonRow(buttons, *skin)) Guarded(actions[*clicked]);
 }

@@ -53,9 +53,9 @@ TEST_F(WorkbookTest, ReadsWhatASpreadsheetProgramWrites) {
 TEST_F(WorkbookTest, ReadsRunsEscapesAndCellsWithoutAPlace) {
     Write(R"(<row><c t="s"><v>0</v></c><c t="inlineStr"><is><t> </t></is></c><c t="b"><v>1</v></c></row>
              <row r="1048576"><c r="AB1048576" t="str"><v>a_x000D_b_x005F_x000D_</v></c><c s="3"/></row>)",
-          "<si><r><t>Fl</t></r><r><t>eet</t></r><rPh><t>aid</t></rPh></si>");
+          "<si><r><t>Fl</t></r><r><t>eet_xD83D__xDEA2_</t></r><rPh><t>aid</t></rPh></si>");
     const Sheet sheet = ReadWorkbook(path).at(0);
-    EXPECT_EQ(sheet.rows, (decltype(Sheet::rows){{0, {{0, "Fleet"}, {1, " "}, {2, "True"}}},
+    EXPECT_EQ(sheet.rows, (decltype(Sheet::rows){{0, {{0, "Fleet🚢"}, {1, " "}, {2, "True"}}},
                                                  {1048575, {{27, "a\rb_x000D_"}}}}));
     EXPECT_EQ(sheet.columnCount, 28);
 }

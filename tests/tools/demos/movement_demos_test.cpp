@@ -7,8 +7,10 @@ namespace tarn {
 namespace {
 
 // One test, since this scene takes a second to fill its collections.
-TEST_F(DemoTest, TheShipSailsByTheUnscaledClockAndKeysTimeThePasses) {
+TEST_F(DemoTest, TheShipSailsByItsClockAndKeysTimeThePasses) {
     Open("ShipLine");
+    auto& control = Named("Ship").Require<ShipLineContrl>();
+    control.clock = &Time::UnscaledNow;
     Time::SetScale(0);
     Press("Space");
     Run(5);
@@ -19,7 +21,7 @@ TEST_F(DemoTest, TheShipSailsByTheUnscaledClockAndKeysTimeThePasses) {
     EXPECT_EQ(Count("计时=10."), 1);
 
     Press("Space");
-    Named("Ship").Require<ShipLineContrl>().offsetTime = 1;
+    control.offsetTime = 1;
     Press("A");
     Run(1);
     EXPECT_EQ(PlaceOf("Ship"), Vector3(0, 0, 20));

@@ -2,6 +2,7 @@
 
 #include <thread>
 
+#include "engine/assets/builtin_resources.h"
 #include "engine/base/files.h"
 #include "support/ui_test.h"
 
@@ -85,6 +86,18 @@ TEST_F(BugLogTest, AFloodIsSpreadOverFramesButClearedWhole) {
     Push("清空");
     Step(20);
     EXPECT_THAT(Shown(), IsEmpty());
+}
+
+TEST_F(BugLogTest, ReleasesOnlyTheAssetsThatNobodyHolds) {
+    for (const char* file : {"Held.txt", "Idle.txt"}) BuiltinResources::Add(file, "text");
+    const auto held = BuiltinResources::Require<TextAsset>("Held");
+    const std::weak_ptr<TextAsset> idle = BuiltinResources::Require<TextAsset>("Idle");
+    Push("打开日志");
+    Push("释放_GC");
+    EXPECT_FALSE(idle.expired());
+    Push("释放_AB");
+    EXPECT_TRUE(idle.expired());
+    EXPECT_EQ(BuiltinResources::Get<TextAsset>("Held"), held);
 }
 
 using BugLogThreads = BugLogTest;

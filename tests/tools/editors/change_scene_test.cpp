@@ -1,4 +1,4 @@
-#include "tools/editors/change_scene.h"
+#include "tools/editors/scene_switcher/change_scene.h"
 
 #include <gmock/gmock.h>
 

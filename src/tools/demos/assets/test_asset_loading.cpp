@@ -2,7 +2,6 @@
 
 #include "core/log/logger.h"
 #include "engine/assets/asset_packages.h"
-#include "engine/assets/builtin_resources.h"
 #include "engine/assets/template.h"
 #include "engine/base/stopwatch.h"
 #include "engine/input/input.h"
@@ -21,10 +20,7 @@ void TestAssetLoading::Click2() {
 }
 
 void TestAssetLoading::OnFrame() {
-    if (Input::WasPressed(Key::Escape)) {
-        BuiltinResources::ReleaseUnused();
-        FreeUnusedMemory();
-    }
+    if (Input::WasPressed(Key::Escape)) FreeUnusedMemory();
     if (Input::WasPressed(Key::Q)) StartTask(InstantiateByKey());
     if (Input::WasPressed(Key::W)) StartTask(LoadAndInstantiate());
     if (Input::WasPressed(Key::A)) StartTask(LoadAtlas());

@@ -2,7 +2,6 @@
 
 #include "core/log/logger.h"
 #include "core/sound/video_player_ctr.h"
-#include "engine/assets/builtin_resources.h"
 #include "engine/assets/template.h"
 #include "engine/base/application.h"
 #include "engine/base/files.h"
@@ -135,7 +134,6 @@ Task TestAssetMemory::LoadInTurn() {
 
 void TestAssetMemory::Unload() {
     const Stopwatch watch;
-    BuiltinResources::ReleaseUnused();
     FreeUnusedMemory();
     Logger::LogError(fmt::format("GC:{}", watch.Milliseconds()));
 }

@@ -3,7 +3,6 @@
 #include "core/log/logger.h"
 #include "engine/base/application.h"
 #include "engine/base/stopwatch.h"
-#include "engine/base/time.h"
 #include "engine/input/input.h"
 #include "engine/scene/transform.h"
 
@@ -50,16 +49,16 @@ void ShipLineContrl::SetSail() {
     targetPos = originalPos + Vector3(0, 0, 10);
     obj->GetTransform().LookAt(targetPos);
     move = true;
-    time_start = static_cast<float>(Time::UnscaledNow());
+    time_start = static_cast<float>(clock());
     time_end = time_start + offsetTime;
 }
 
 void ShipLineContrl::Sail() {
-    const auto now = static_cast<float>(Time::UnscaledNow());
+    const auto now = static_cast<float>(clock());
     if (std::exchange(startTimer, false)) time_begin = now;
 
     if (now <= time_end) {
-        const float share = (now - time_begin) / (time_end - time_start);
+        const float length = time_end - time_start, share = length > 0 ? (now - time_begin) / length : 1;
         Logger::LogError(fmt::format("{}={}", now, share));
         obj->GetTransform().SetPosition(Lerp(originalPos, targetPos, share));
     } else {

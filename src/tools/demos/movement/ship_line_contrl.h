@@ -3,16 +3,18 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/base/time.h"
 #include "engine/scene/scene_object.h"
 
 namespace tarn {
 
-// Sails an object ten units along z by the unscaled clock, and times passes over large collections.
+// Sails an object ten units along z in real time, and times passes over large collections.
 class ShipLineContrl final : public Component {
 public:
     bool move = false;
     Ref<SceneObject> obj;
-    float offsetTime = 10;  // the voyage's seconds
+    float offsetTime = 10;            // the voyage's seconds
+    double (*clock)() = &Time::Real;  // a test puts one here that it can step
 
 private:
     void OnStart() override;

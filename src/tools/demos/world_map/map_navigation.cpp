@@ -40,8 +40,10 @@ void Anim_FollowObj::Follow() {
     const Ref<SceneObject> target = SceneObject::Find(path);
     if (!target) return;
 
-    const GO_TF& cameraRoot = Required(GameRoot::Instance()->map["Camera"], "The root \"Camera\"");
-    const Ref<Camera> camera = cameraRoot.go->GetComponentInChildren<Camera>();
+    const auto& roots = GameRoot::Instance()->map;
+    const auto root = roots.find("Camera");
+    if (root == roots.end() || !root->second) throw Error("GameRoot has no root \"Camera\"");
+    const Ref<Camera> camera = root->second->go->GetComponentInChildren<Camera>();
     const Vector2 viewport = camera->WorldToViewport(target->GetTransform().Position());
     GetLayoutRect().SetAnchoredPosition((viewport - 0.5f) *
                                         UIRoot::Instance->TrBgPanel->GetLayoutRect().Size());

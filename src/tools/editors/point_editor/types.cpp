@@ -1,4 +1,4 @@
-#include "tools/editors/point_editor/types.h"
+#include "tools/editors/types.h"
 
 #include "engine/reflect/describe.h"
 #include "engine/render/pixel_texture.h"

@@ -1,7 +1,6 @@
-#include "tools/editors/translation/types.h"
+#include "tools/editors/types.h"
 
 #include "engine/reflect/describe.h"
-#include "tools/editors/test_ungzip.h"
 #include "tools/editors/translation/excel_tool.h"
 #include "tools/editors/translation/test_translation.h"
 
@@ -13,9 +12,6 @@ void DescribeTranslationToolTypes(TypeRegistry& types) {
         .Field("txtList_local", &Test_Translation::txtList_local)
         .Field("txtList_trans", &Test_Translation::txtList_trans)
         .Field("txtList_trans_1", &Test_Translation::txtList_trans_1);
-    types.Describe<Test_UNGZIP, Component>("Test_UNGZIP")
-        .Field("path", &Test_UNGZIP::path)
-        .Field("unpath", &Test_UNGZIP::unpath);
 }
 
 }  // namespace tarn

@@ -1,4 +1,4 @@
-#include "tools/editors/change_scene.h"
+#include "tools/editors/scene_switcher/change_scene.h"
 
 #include "engine/assets/asset_packages.h"
 #include "engine/base/log.h"

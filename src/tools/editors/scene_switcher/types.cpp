@@ -1,8 +1,8 @@
-#include "tools/editors/scene_switcher_types.h"
+#include "tools/editors/types.h"
 
 #include "engine/reflect/describe.h"
-#include "tools/editors/change_scene.h"
-#include "tools/editors/goto_scene.h"
+#include "tools/editors/scene_switcher/change_scene.h"
+#include "tools/editors/scene_switcher/goto_scene.h"
 
 namespace tarn {
 

@@ -1,9 +1,0 @@
-#pragma once
-
-namespace tarn {
-
-class TypeRegistry;
-
-void DescribePointEditorTypes(TypeRegistry& types);
-
-}  // namespace tarn
