@@ -54,9 +54,9 @@ namespace HotFix_Project
             int count = 0;
             for (int i = 0; i < slot.childCount; i++)
             {
-                if (slot.GetChild(i).owner.activeSelf) count++;
+                if (slot.GetChild(i).owner.isSwitchedOn) count++;
             }
-            var bar = slot.GetComponentInChildren<Text>(false);
+            var bar = slot.GetComponentBelow<Text>(false);
             return bar == null ? count.ToString() : $"{count} ({bar.text})";
         }
     }

@@ -28,7 +28,7 @@ const BattleSetting& Setting() {
 
 void LookAtCamera(SceneObject& object) {
     object.GetTransform().SetRotation(
-        LookRotation(Manager_Battle::Instance()->camera_3d->GetTransform().Forward()));
+        FromForward(Manager_Battle::Instance()->camera_3d->GetTransform().Forward()));
 }
 
 void AddAnimEvent(SceneObject& object, int eventIndex, Action callback) {

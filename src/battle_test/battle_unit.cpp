@@ -40,7 +40,7 @@ void Battle_Unit::Init(SceneObject& model, const Battle_HeroPos& slot) {
     ring.SetActive(true);
     ring.Require<SpriteRenderer>().color = SideColor(isAtk).WithAlpha(0.3f);
 
-    animator = Required(model.Child("Model").GetComponentInChildren<Animator>(), "The model's animator");
+    animator = Required(model.Child("Model").GetComponentBelow<Animator>(), "The model's animator");
     trans_atk = model.Child("Effect/Atk").GetTransform();
     trans_suffer = model.Child("Effect/Suffer").GetTransform();
     trans_ui = model.Child("UI").GetTransform();

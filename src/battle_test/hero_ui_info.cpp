@@ -16,8 +16,8 @@ Battle_HeroUIInfo::Battle_HeroUIInfo(const Battle_Unit_Hero& hero) {
         bar.SetActive(true);
         bar.Child("Root/A").SetActive(hero.isAtk);
         bar.Child("Root/B").SetActive(!hero.isAtk);
-        slider = bar.GetComponentInChildren<Slider>(true);
-        text = bar.GetComponentInChildren<Text>(true);
+        slider = bar.GetComponentBelow<Slider>(true);
+        text = bar.GetComponentBelow<Text>(true);
         Battle_Tool::LookAtCamera(bar);
         Refresh(hero, false);
     });

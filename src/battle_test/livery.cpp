@@ -8,7 +8,7 @@ namespace tarn::BattleTest {
 
 void Livery::OnStart() {
     const Color dye = Lerp(Required(cloth, "cloth").MainColor(), ring->color.WithAlpha(1), 0.62f);
-    for (const Ref<MeshRenderer>& part : GetComponentsInChildren<MeshRenderer>(true)) {
+    for (const Ref<MeshRenderer>& part : GetComponentsBelow<MeshRenderer>(true)) {
         if (part->SharedMaterial() == cloth) part->properties.SetColor("_Color", dye);
     }
 }

@@ -60,7 +60,7 @@ void Manager_Battle::ShowEffect(EffectType type, Battle_Unit& unit) {
         ShowAt(*item.go, isProjectile ? *unit.trans_atk : *target->trans_suffer);
         if (isProjectile) {
             Fly(item, unit, target->trans_suffer->Position());
-        } else if (const auto particles = item.go->GetComponentInChildren<ParticleEmitter>()) {
+        } else if (const auto particles = item.go->GetComponentBelow<ParticleEmitter>()) {
             particles->Play();
         }
         TimeOutDo(kEffectSeconds, item.ReleaseOfThisUse());
@@ -74,7 +74,7 @@ void Manager_Battle::ShowHurtUI(Battle_Unit& unit, Battle_Unit_Hero& target, Eff
         fmt::format("Effect_UI_{}", At(kHurtNames, static_cast<int>(type), "EffectType_UI"));
     Pool(AssetPoolType::Battle_Effect_UI).Get(name, trans_effect_ui, [&](AssetPoolItem& item) {
         item.go->GetTransform().SetPosition(position);
-        if (hurt > 0) item.go->GetComponentInChildren<Text>(true)->SetText(std::to_string(hurt));
+        if (hurt > 0) item.go->GetComponentBelow<Text>(true)->SetText(std::to_string(hurt));
         Battle_Tool::LookAtCamera(*item.go);
         item.go->SetActive(true);
         TimeOutDo(kEffectSeconds, item.ReleaseOfThisUse());

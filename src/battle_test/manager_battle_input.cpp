@@ -22,7 +22,7 @@ constexpr float kAxisChangePerSecond = 3, kPlacementReach = 1000;
 // because A is the pause key.
 float LeanAxis(float value, Key negative, Key positive) {
     const float wanted = Input::IsHeld(positive) - Input::IsHeld(negative);
-    return MoveTowards(value * wanted < 0 ? 0 : value, wanted, kAxisChangePerSecond * Time::Delta());
+    return Approach(value * wanted < 0 ? 0 : value, wanted, kAxisChangePerSecond * Time::Delta());
 }
 
 void ShowMarker(const Battle_Unit& unit, bool shown) {

@@ -15,7 +15,7 @@ protected:
     BattleFixture() {
         UseSample();
         BuiltinResources::Require<SceneAsset>("Scenes/BattleTest")->Open(SceneMode::Single);
-        DestroyImmediate(SceneObject::Find("/Script"));
+        DestroyAtOnce(SceneObject::Find("/Script"));
         Step();
     }
 

@@ -68,7 +68,7 @@ TEST_F(LoadingTest, AMissingKeyCallsBackEmptyAndAnInstanceGoesWithItsName) {
     loader.LoadAssetAsync_local("Nothing", Note());
     loader.LoadAssetAsync("Nothing", Note(), false);
     loader.InstantiateAsync("Box", parent, Note());
-    EXPECT_THAT(Settle(), ElementsAre("none", "none", "Box(Clone)"));
+    EXPECT_THAT(Settle(), ElementsAre("none", "none", "Box (copy)"));
     EXPECT_TRUE(history.GetResult("Nothing").IsNone());
     EXPECT_EQ(parent.GetChild(0).Position().x, 6);
 

@@ -44,7 +44,7 @@ TEST_F(RegistryTest, ServicesAreFoundOnlyByTheirKeysAndEventsReachTheScript) {
 
     bool exited = false;
     EventBus().RegisterEvent(TFW::Application_Exit, [&] { exited = true; });
-    DestroyImmediate(main.Owner());
+    DestroyAtOnce(main.Owner());
     EXPECT_TRUE(exited);
 }
 

@@ -45,7 +45,7 @@ TEST_F(ScreenTest, ViewsAndSizeChangesReachTheScriptOnceItIsThere) {
     const auto event = [id = view.GetInstanceId()](int type) { return fmt::format("ui {} {}", type, id); };
     view.SetActive(false);
     view.SetActive(true);
-    DestroyImmediate(view);
+    DestroyAtOnce(view);
     Run(2);
     EXPECT_THAT(outside->Take(), ElementsAre("init false", event(1), event(0), event(1), event(2)));
 

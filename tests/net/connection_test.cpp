@@ -179,7 +179,7 @@ TEST_P(ConnectionThreads, ExitWaitsNeitherForAPeerThatNeverReadsNorForALookUp) {
     EXPECT_FALSE(Network().Connected());
 
     Network().Connect("localhost", server.Port());
-    DestroyImmediate(GameMain::Instance()->Owner());
+    DestroyAtOnce(GameMain::Instance()->Owner());
     Step();
 }
 

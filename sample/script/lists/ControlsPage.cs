@@ -52,7 +52,7 @@ namespace HotFix_Project
                 course.Draw();
                 ship.listPos = Arrowhead(at, goal);
                 ship.Refresh();
-                ship.transform.SetAsLastSibling();
+                ship.transform.MakeLastSibling();
                 at = goal;
             };
             sailTo(new Vector3(160, 170, 0));
@@ -61,7 +61,7 @@ namespace HotFix_Project
 
             // On an overlay canvas the world's units are the screen's pixels.
             sea.GetComponent<EventTrigger_PointerClick>().action =
-                click => sailTo(sea.transform.InverseTransformPoint(new Vector3(click.position.x, click.position.y, 0)));
+                click => sailTo(sea.transform.PointToLocal(new Vector3(click.position.x, click.position.y, 0)));
         }
 
         static Vector3[] Arrowhead(Vector3 from, Vector3 to)

@@ -24,7 +24,7 @@ namespace HotFix_Project
             {
                 for (int i = 0; i < pages.transform.childCount; i++) pages.transform.GetChild(i).owner.SetActive(i == shown);
                 tabs.SetTabRedPoint(shown, false);
-                if (pages.Child("Grids").activeSelf) ListPages.RestockCargo(pages.Child("Grids"));
+                if (pages.Child("Grids").isSwitchedOn) ListPages.RestockCargo(pages.Child("Grids"));
                 Log.Info($"showing {pages.transform.GetChild(shown).name}");
             };
             tabs.OnChangeTab(0);

@@ -25,7 +25,7 @@ bool IsDue(const ClipEvent& event, const Clip& clip, float from, float to) {
 }
 
 void Fire(const ClipEvent& event, SceneObject& object) {
-    if (object.SendMessage(event.method, event.argument)) return;
+    if (object.CallByName(event.method, event.argument)) return;
     bool received = false;
     for (const Ref<Component>& component : object.GetComponents<Component>()) {
         const TypeInfo* type = component ? Types().TypeOf(*component) : nullptr;
@@ -52,7 +52,7 @@ void Animated::OnDisable() {
 }
 
 void Animated::Step(float seconds) {
-    if (IsActiveAndEnabled()) Advance(seconds);
+    if (IsRunning()) Advance(seconds);
 }
 
 Pose& Animated::GetPose() {
@@ -67,7 +67,7 @@ void Animated::FireEvents(const Clip& clip, float from, float to) {
     }
     std::ranges::stable_sort(due, {}, &ClipEvent::time);
     for (const ClipEvent& event : due) {
-        if (IsActiveAndEnabled()) Guarded([&] { Fire(event, Owner()); });
+        if (IsRunning()) Guarded([&] { Fire(event, Owner()); });
     }
 }
 

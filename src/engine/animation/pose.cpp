@@ -40,7 +40,7 @@ Vector4 Pose::Channel::Read() const {
         case Kind::Position: return {transform.LocalPosition(), 0};
         case Kind::Rotation: return {transform.LocalEulerAngles(), 0};
         case Kind::Scale: return {transform.LocalScale(), 0};
-        case Kind::Active: return {target->Owner().ActiveSelf(), 0, 0, 0};
+        case Kind::Active: return {target->Owner().IsSwitchedOn(), 0, 0, 0};
         default: return ToNumbers(field->Get(target.Get())).value();
     }
     // clang-format on

@@ -22,7 +22,7 @@ SceneObject& ObjectReader::ReadTemplate(const Json& json) {
         Shape(root, json);
         SetFields(root);
     } catch (...) {
-        DestroyImmediate(root);
+        DestroyAtOnce(root);
         throw;
     }
     return root;

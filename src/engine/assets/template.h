@@ -9,7 +9,7 @@ namespace tarn {
 class Template final : public Asset {
 public:
     explicit Template(SceneObject& root) : root_(root) {}
-    ~Template() override { DestroyImmediate(root_); }
+    ~Template() override { DestroyAtOnce(root_); }
 
     // Throws once the tree has been destroyed.
     SceneObject& Root() const { return *root_; }

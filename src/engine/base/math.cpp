@@ -41,15 +41,11 @@ float Repeat(float value, float length) {
     return wrapped >= 0 && wrapped < length ? wrapped : 0;
 }
 
-bool Approximately(float a, float b) {
-    return std::abs(a - b) <= std::max(1e-6f * std::max(std::abs(a), std::abs(b)), kTiny);
-}
-
-float MoveTowards(float from, float to, float maxStep) {
+float Approach(float from, float to, float maxStep) {
     return std::abs(to - from) <= maxStep ? to : from + std::copysign(1.0f, to - from) * maxStep;
 }
 
-Vector3 MoveTowards(Vector3 from, Vector3 to, float maxStep) {
+Vector3 Approach(Vector3 from, Vector3 to, float maxStep) {
     return glm::distance(from, to) <= maxStep ? to : from + Normalized(to - from) * maxStep;
 }
 
@@ -87,7 +83,7 @@ Quaternion AngleAxis(float degrees, Vector3 axis) {
     return axis == Vector3(0) ? Quaternion(1, 0, 0, 0) : glm::angleAxis(glm::radians(degrees), axis);
 }
 
-Quaternion LookRotation(Vector3 forward, Vector3 up) {
+Quaternion FromForward(Vector3 forward, Vector3 up) {
     const Vector3 z = Normalized(forward);
     if (z == Vector3(0)) return {1, 0, 0, 0};
     Vector3 x = Normalized(glm::cross(up, z));

@@ -38,23 +38,22 @@ T Clamp(T value, T low, T high) {
 }
 
 template <class T>
-T LerpUnclamped(const T& from, const T& to, float t) {
+T Interpolate(const T& from, const T& to, float t) {
     return from + (to - from) * t;
 }
 
 template <class T>
 T Lerp(const T& from, const T& to, float t) {
-    return LerpUnclamped(from, to, Clamp01(t));
+    return Interpolate(from, to, Clamp01(t));
 }
 
 // Where `value` lies between the two, from 0 to 1; 0 when they are equal.
 float InverseLerp(float from, float to, float value);
 // `value` wrapped into [0, length); 0 when the length is not positive.
 float Repeat(float value, float length);
-bool Approximately(float a, float b);
 
-float MoveTowards(float from, float to, float maxStep);
-Vector3 MoveTowards(Vector3 from, Vector3 to, float maxStep);
+float Approach(float from, float to, float maxStep);
+Vector3 Approach(Vector3 from, Vector3 to, float maxStep);
 
 // The zero vector stays zero.
 Vector2 Normalized(Vector2 vector);
@@ -66,7 +65,7 @@ Quaternion FromEuler(Vector3 degrees);
 Vector3 ToEuler(Quaternion rotation);
 Quaternion AngleAxis(float degrees, Vector3 axis);
 // The rotation that turns kForward to `forward`; the identity for a zero vector.
-Quaternion LookRotation(Vector3 forward, Vector3 up = kUp);
+Quaternion FromForward(Vector3 forward, Vector3 up = kUp);
 Quaternion Slerp(Quaternion from, Quaternion to, float t);
 
 Matrix4 ComposeMatrix(Vector3 position, Quaternion rotation, Vector3 scale);

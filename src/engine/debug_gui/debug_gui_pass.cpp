@@ -105,7 +105,7 @@ void DebugGuiPass::Run() {
     ImGui::NewFrame();
     running_ = true;
     for (const Ref<DebugGuiComponent>& component : std::vector(components)) {
-        if (component && component->IsActiveAndEnabled()) Guarded([&] { component->OnDebugGui(); });
+        if (component && component->IsRunning()) Guarded([&] { component->OnDebugGui(); });
     }
     running_ = false;
     ImGui::Render();

@@ -43,7 +43,7 @@ private:
 
     static void Deliver(const std::string& reply) {
         const Ref<SceneObject> receiver = SceneObject::Find("SDK_CALLBACK");
-        if (receiver && receiver->SendMessage("SDKCallMessage", reply)) return;
+        if (receiver && receiver->CallByName("SDKCallMessage", reply)) return;
         Log::Warning("There is no object SDK_CALLBACK to take the reply {}", reply);
     }
 };

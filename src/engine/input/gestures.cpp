@@ -48,9 +48,9 @@ private:
     void Pick(Finger finger) {
         WorldProbe* probe = Provided<WorldProbe>();
         const Ref<SceneObject> object = probe ? probe->ObjectAt(finger.position) : nullptr;
-        const Ref<Pickable> picked = object ? object->GetComponentInParents<Pickable>() : nullptr;
+        const Ref<Pickable> picked = object ? object->GetComponentAbove<Pickable>() : nullptr;
         if (selected) selected->Deselect();
-        if (picked && picked->IsActiveAndEnabled()) Guarded([&] { picked->Select(finger); });
+        if (picked && picked->IsRunning()) Guarded([&] { picked->Select(finger); });
     }
 };
 

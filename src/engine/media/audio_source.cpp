@@ -24,7 +24,7 @@ void AudioSource::SetClip(std::shared_ptr<AudioClip> clip) {
 }
 
 void AudioSource::Play() {
-    if (!IsActiveAndEnabled()) return;
+    if (!IsRunning()) return;
     ApplyGains();
     voice_.Play(clip_);
 }
@@ -59,7 +59,7 @@ void AudioSource::OnLateFrame() {
 
 void AudioSource::ApplyGains() {
     Vector2 gains(muted_ ? 0 : volume_);
-    if (spatialBlend_ > 0 && IsActiveAndEnabled()) {
+    if (spatialBlend_ > 0 && IsRunning()) {
         gains *= Lerp(Vector2(1), GainsAt(GetTransform().Position()), spatialBlend_);
     }
     voice_.SetGains(gains.x, gains.y);

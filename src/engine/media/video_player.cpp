@@ -27,7 +27,7 @@ void VideoPlayer::SetUrl(std::string url) {
 void VideoPlayer::Play() {
     if (playing_) return;
     try {
-        if (!IsActiveAndEnabled()) throw Error("its player is not active");
+        if (!IsRunning()) throw Error("its player is not active");
         if (!playback_) Open();
     } catch (const Error& error) {
         Stop();

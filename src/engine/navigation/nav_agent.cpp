@@ -13,7 +13,7 @@ float PathLength(std::span<const Vector3> corners) {
 }
 
 void NavAgent::SetDestination(Vector3 destination) {
-    if (!IsActiveAndEnabled()) return;
+    if (!IsRunning()) return;
     destination_ = destination;
     pending_ = requestDue_ = true;
 }

@@ -43,7 +43,7 @@ void TurnTowards(Transform& transform, Vector3 direction, float maxDegrees) {
     const float angle = AngleBetween(transform.Forward(), direction);
     if (angle > 0)
         transform.SetRotation(
-            Slerp(transform.Rotation(), LookRotation(direction), Clamp01(maxDegrees / angle)));
+            Slerp(transform.Rotation(), FromForward(direction), Clamp01(maxDegrees / angle)));
 }
 
 }  // namespace

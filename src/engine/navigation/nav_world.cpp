@@ -63,7 +63,7 @@ private:
 
     void Bake() {
         MeshData ground;
-        for (const Ref<MeshRenderer>& part : surface_->GetComponentsInChildren<MeshRenderer>()) {
+        for (const Ref<MeshRenderer>& part : surface_->GetComponentsBelow<MeshRenderer>()) {
             if (part->mesh) ground.Append(part->mesh->Data(), part->GetTransform().LocalToWorld());
         }
         tiles_ = std::make_unique<NavTiles>(ground, *surface_);

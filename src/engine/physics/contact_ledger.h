@@ -15,7 +15,7 @@ template <class Body>
 Ref<Body> CarrierOf(const Component& collider) {
     for (Ref<Transform> at = collider.GetTransform(); at; at = at->Parent()) {
         const Ref<Body> body = at->GetComponent<Body>();
-        if (body && body->IsActiveAndEnabled()) return body;
+        if (body && body->IsRunning()) return body;
     }
     return {};
 }
@@ -82,7 +82,7 @@ private:
         }
         for (const Ref<Listener>& listener : listeners) {
             const Ref<Component> component = listener.template As<Component>();
-            if (!component || !component->IsActiveAndEnabled() || !other.collider) continue;
+            if (!component || !component->IsRunning() || !other.collider) continue;
             Guarded([&] {
                 if (touch.isTrigger) return listener->OnTrigger(phase, *other.collider);
                 listener->OnContact(phase,

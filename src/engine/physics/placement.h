@@ -28,7 +28,7 @@ struct Placement {
     // Of a point of an object, in the world.
     static Placement Of(const Transform& transform, Vector3 localPoint = Vector3(0)) {
         const Quaternion rotation = transform.Rotation();
-        return {SoundVector(transform.TransformPoint(localPoint)),
+        return {SoundVector(transform.PointToWorld(localPoint)),
                 std::isfinite(glm::length(rotation)) ? glm::normalize(rotation) : Quaternion()};
     }
 

@@ -54,7 +54,7 @@ public:
         return *this;
     }
 
-    // Without kBound it can still be called by name, from a scene's event or by SendMessage.
+    // Without kBound it can still be called by name, from a scene's event or by CallByName.
     template <class Function>
     TypeBuilder& Method(std::string_view name, Function function, MemberFlags flags = 0) {
         Add(name, Call(function), flags);

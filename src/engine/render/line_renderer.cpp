@@ -7,7 +7,7 @@ namespace tarn {
 
 Vector3 LineRenderer::WorldPoint(size_t index) const {
     const Vector3 point = points[index % points.size()];
-    return worldSpace ? point : GetTransform().TransformPoint(point);
+    return worldSpace ? point : GetTransform().PointToWorld(point);
 }
 
 Bounds LineRenderer::WorldBounds() {

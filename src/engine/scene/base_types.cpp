@@ -28,7 +28,7 @@ void DescribeBaseTypes(TypeRegistry& types) {
         .StaticMethod("FromEuler", &FromEuler, kBound)
         .StaticMethod("ToEuler", &ToEuler, kBound)
         .StaticMethod("AngleAxis", &AngleAxis, kBound)
-        .StaticMethod("LookRotation", &LookRotation, kBound)
+        .StaticMethod("FromForward", &FromForward, kBound)
         .StaticMethod("Slerp", &Slerp, kBound);
 
     types.DescribeStatic("Time")

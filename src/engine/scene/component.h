@@ -16,7 +16,7 @@ public:
     bool Enabled() const { return enabled_; }
     void SetEnabled(bool enabled);
     // True from just before OnEnable until just before OnDisable.
-    bool IsActiveAndEnabled() const { return running_; }
+    bool IsRunning() const { return running_; }
 
     // Runs the task's first step before it returns. The task ends early when it is stopped, or when this
     // component is destroyed or its object deactivated, but not when the component is merely disabled.

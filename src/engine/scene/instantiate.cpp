@@ -21,7 +21,7 @@ public:
             for (const auto& [from, to] : components_) CopyFields(*from, *to);
             for (const auto& [from, to] : components_) to->OnFieldsLoaded();
         } catch (...) {
-            DestroyImmediate(root);
+            DestroyAtOnce(root);
             throw;
         }
         for (Ref<Transform> above = original.GetTransform().Parent(); above; above = above->Parent()) {
@@ -35,7 +35,7 @@ private:
         copies_[&original] = &copy;
         copy.SetTag(original.Tag());
         copy.SetLayer(original.Layer());
-        copy.SetActive(original.ActiveSelf());
+        copy.SetActive(original.IsSwitchedOn());
         for (const auto& dependency : original.Retained()) copy.Retain(dependency);
 
         for (const auto& component : original.Components()) {
@@ -101,7 +101,7 @@ private:
 
 // Wakes a finished copy by moving it on stage.
 SceneObject& Present(SceneObject& copy, Ref<Transform> parent) {
-    copy.SetName(copy.Name() + "(Clone)");
+    copy.SetName(copy.Name() + " (copy)");
     try {
         if (parent) {
             copy.GetTransform().SetParent(parent, false);
@@ -109,7 +109,7 @@ SceneObject& Present(SceneObject& copy, Ref<Transform> parent) {
             GetWorld().ActiveScene().Adopt(copy);
         }
     } catch (...) {
-        DestroyImmediate(copy);
+        DestroyAtOnce(copy);
         throw;
     }
     return copy;
@@ -124,7 +124,7 @@ SceneObject& Instantiate(const SceneObject& original, Ref<Transform> parent) {
 SceneObject& Instantiate(const SceneObject& original, Vector3 position, Quaternion rotation,
                          Ref<Transform> parent) {
     SceneObject& copy = CopyBackstage(original);
-    const bool active = copy.ActiveSelf();
+    const bool active = copy.IsSwitchedOn();
     copy.SetActive(false);
     Present(copy, parent);
     copy.GetTransform().SetPosition(position);

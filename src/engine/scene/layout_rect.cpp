@@ -25,8 +25,8 @@ void LayoutRect::Stretch() {
 
 std::array<Vector3, 4> LayoutRect::WorldCorners() const {
     const Vector2 min = rect_.Min(), max = rect_.Max();
-    return {TransformPoint({min, 0}), TransformPoint({min.x, max.y, 0}), TransformPoint({max, 0}),
-            TransformPoint({max.x, min.y, 0})};
+    return {PointToWorld({min, 0}), PointToWorld({min.x, max.y, 0}), PointToWorld({max, 0}),
+            PointToWorld({max.x, min.y, 0})};
 }
 
 void LayoutRect::SetLocalPosition(Vector3 position) {

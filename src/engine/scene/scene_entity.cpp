@@ -28,7 +28,7 @@ template <class Visit>
 bool VisitTree(const SceneObject& object, bool includeInactive, Visit& visit) {
     return VisitOwn(object, visit) ||
            std::ranges::any_of(object.GetTransform().Children(), [&](Transform* child) {
-               return (includeInactive || child->Owner().ActiveSelf()) &&
+               return (includeInactive || child->Owner().IsSwitchedOn()) &&
                       VisitTree(child->Owner(), includeInactive, visit);
            });
 }
@@ -96,7 +96,7 @@ void Destroy(Ref<SceneEntity> entity, float delay) {
     if (entity) GetWorld().doomed_.push_back({entity, Time::Now() + delay});
 }
 
-void DestroyImmediate(Ref<SceneEntity> entity) {
+void DestroyAtOnce(Ref<SceneEntity> entity) {
     if (entity) GetWorld().DestroyNow(*entity);
 }
 

@@ -50,11 +50,11 @@ public:
     }
     // These begin with the object itself.
     template <class T>
-    Ref<T> GetComponentInParents() const {
+    Ref<T> GetComponentAbove() const {
         return dynamic_cast<T*>(First(&Is<T>, Reach::Parents));
     }
     template <class T>
-    Ref<T> GetComponentInChildren(bool includeInactive = false) const {
+    Ref<T> GetComponentBelow(bool includeInactive = false) const {
         return dynamic_cast<T*>(First(&Is<T>, includeInactive ? Reach::AllChildren : Reach::ActiveChildren));
     }
     template <class T>
@@ -62,7 +62,7 @@ public:
         return AllOf<T>(Reach::Self);
     }
     template <class T>
-    std::vector<Ref<T>> GetComponentsInChildren(bool includeInactive = false) const {
+    std::vector<Ref<T>> GetComponentsBelow(bool includeInactive = false) const {
         return AllOf<T>(includeInactive ? Reach::AllChildren : Reach::ActiveChildren);
     }
 
@@ -100,6 +100,6 @@ private:
 // `delay` seconds of scaled time are over. An empty handle is ignored.
 void Destroy(Ref<SceneEntity> entity, float delay = 0);
 // The same before it returns. The memory still lasts until the end of the frame.
-void DestroyImmediate(Ref<SceneEntity> entity);
+void DestroyAtOnce(Ref<SceneEntity> entity);
 
 }  // namespace tarn

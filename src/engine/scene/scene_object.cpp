@@ -56,7 +56,7 @@ void SceneObject::SetLayer(int layer) {
 }
 
 void SceneObject::SetActive(bool active) {
-    if (std::exchange(activeSelf_, active) != active) RefreshActive();
+    if (std::exchange(switchedOn_, active) != active) RefreshActive();
 }
 
 Scene& SceneObject::GetScene() const {
@@ -81,7 +81,7 @@ Ref<Component> SceneObject::GetComponent(const TypeInfo& type) const {
     return {};
 }
 
-bool SceneObject::SendMessage(std::string_view method, const Value& argument) {
+bool SceneObject::CallByName(std::string_view method, const Value& argument) {
     bool heard = false;
     for (const Ref<Component>& component : GetComponents<Component>()) {
         const TypeInfo* type = component ? Types().TypeOf(*component) : nullptr;
@@ -141,7 +141,7 @@ void SceneObject::RefreshActive() {
 }
 
 void SceneObject::MarkActive(bool parentActive, std::vector<Component*>& affected) {
-    const bool active = parentActive && activeSelf_;
+    const bool active = parentActive && switchedOn_;
     if (std::exchange(active_, active) == active) return;
     for (size_t i = 1; i < components_.size(); ++i) affected.push_back(components_[i].get());
     for (Transform* child : transform_->children_) child->Owner().MarkActive(active, affected);

@@ -31,7 +31,7 @@ public:
     int Layer() const { return layer_; }
     void SetLayer(int layer);
 
-    bool ActiveSelf() const { return activeSelf_; }
+    bool IsSwitchedOn() const { return switchedOn_; }
     // Itself and all its ancestors, in a loaded scene.
     bool IsActive() const { return active_; }
     void SetActive(bool active);
@@ -60,7 +60,7 @@ public:
 
     // Calls the described one-parameter method of that name on each component that has one.
     // False when none has.
-    bool SendMessage(std::string_view method, const Value& argument);
+    bool CallByName(std::string_view method, const Value& argument);
 
     // Keeps something alive for as long as this object, or an instance made from it or from below it, is:
     // the templates that its fields point into.
@@ -90,7 +90,7 @@ private:
     std::vector<std::shared_ptr<const void>> retained_;
     size_t worldIndex_ = 0;
     int layer_ = 0;
-    bool activeSelf_ = true, active_ = false, dying_ = false;
+    bool switchedOn_ = true, active_ = false, dying_ = false;
 };
 
 }  // namespace tarn

@@ -22,7 +22,7 @@ void Transform::SetLocalScale(Vector3 scale) {
 }
 
 void Transform::SetPosition(Vector3 position) {
-    SetLocalPosition(parent_ ? parent_->InverseTransformPoint(position) : position);
+    SetLocalPosition(parent_ ? parent_->PointToLocal(position) : position);
 }
 
 Quaternion Transform::Rotation() const {
@@ -37,15 +37,9 @@ Vector3 Transform::WorldScale() const {
     return parent_ ? parent_->WorldScale() * localScale_ : localScale_;
 }
 
-void Transform::RotateAround(Vector3 point, Vector3 axis, float degrees) {
-    const Quaternion turn = AngleAxis(degrees, axis);
-    SetPosition(point + turn * (Position() - point));
-    SetRotation(turn * Rotation());
-}
-
 void Transform::LookAt(Vector3 target, Vector3 up) {
     const Vector3 direction = Normalized(target - Position());
-    if (direction != Vector3(0)) SetRotation(LookRotation(direction, up));
+    if (direction != Vector3(0)) SetRotation(FromForward(direction, up));
 }
 
 const Matrix4& Transform::LocalToWorld() const {

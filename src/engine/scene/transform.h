@@ -39,14 +39,13 @@ public:
     // Along and around its own axes.
     void Translate(Vector3 offset) { SetPosition(Position() + Rotation() * offset); }
     void Rotate(Vector3 degrees) { SetLocalRotation(localRotation_ * FromEuler(degrees)); }
-    void RotateAround(Vector3 point, Vector3 axis, float degrees);
     void LookAt(Vector3 target, Vector3 up = kUp);
 
     const Matrix4& LocalToWorld() const;
     // An axis whose scale is 0 maps to 0.
     Matrix4 WorldToLocal() const;
-    Vector3 TransformPoint(Vector3 local) const { return tarn::TransformPoint(LocalToWorld(), local); }
-    Vector3 InverseTransformPoint(Vector3 world) const { return tarn::TransformPoint(WorldToLocal(), world); }
+    Vector3 PointToWorld(Vector3 local) const { return TransformPoint(LocalToWorld(), local); }
+    Vector3 PointToLocal(Vector3 world) const { return TransformPoint(WorldToLocal(), world); }
     // Differs from its last reading whenever LocalToWorld may, so that what is derived from it can be kept.
     std::uint32_t Version() const;
 
@@ -64,8 +63,8 @@ public:
     int SiblingIndex() const;
     // An index out of range means the nearest end.
     void SetSiblingIndex(int index);
-    void SetAsFirstSibling() { SetSiblingIndex(0); }
-    void SetAsLastSibling() { SetSiblingIndex(INT32_MAX); }
+    void MakeFirstSibling() { SetSiblingIndex(0); }
+    void MakeLastSibling() { SetSiblingIndex(INT32_MAX); }
 
 protected:
     void StoreLocalPosition(Vector3 position);

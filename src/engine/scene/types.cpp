@@ -11,7 +11,7 @@ namespace {
 constexpr MemberFlags kBoth = kStored | kBound;
 
 std::vector<Ref<Component>> AllInChildren(SceneEntity& entity, const TypeInfo& type, bool includeInactive) {
-    auto components = entity.GetComponentsInChildren<Component>(includeInactive);
+    auto components = entity.GetComponentsBelow<Component>(includeInactive);
     std::erase_if(components, [&](const Ref<Component>& component) { return !type.IsInstance(*component); });
     return components;
 }
@@ -43,19 +43,19 @@ void DescribeObjects(TypeRegistry& types) {
             "GetComponent",
             [](SceneEntity& entity, const TypeInfo& type) { return entity.Owner().GetComponent(type); },
             kBound | kGeneric)
-        .Method("GetComponentInChildren", &FindInChildren, kBound | kGeneric)
-        .Method("GetComponentsInChildren", &AllInChildren, kBound | kGeneric)
-        .Method("GetComponentInParents", &FindInParents, kBound | kGeneric)
+        .Method("GetComponentBelow", &FindInChildren, kBound | kGeneric)
+        .Method("GetComponentsBelow", &AllInChildren, kBound | kGeneric)
+        .Method("GetComponentAbove", &FindInParents, kBound | kGeneric)
         .StaticMethod(
             "Destroy", [](Ref<SceneEntity> entity) { Destroy(entity); }, kBound)
         .StaticMethod("Destroy", &Destroy, kBound)
-        .StaticMethod("DestroyImmediate", &DestroyImmediate, kBound);
+        .StaticMethod("DestroyAtOnce", &DestroyAtOnce, kBound);
 
     types.Describe<SceneObject, SceneEntity>("SceneObject")
         .Constructor([](std::string name) { return Ref<SceneObject>(SceneObject::Create(std::move(name))); })
         .Property("tag", &SceneObject::Tag, &SceneObject::SetTag, kBound)
         .Property("layer", &SceneObject::Layer, &SceneObject::SetLayer, kBound)
-        .Property("activeSelf", &SceneObject::ActiveSelf, kBound)
+        .Property("isSwitchedOn", &SceneObject::IsSwitchedOn, kBound)
         .Property("isActive", &SceneObject::IsActive, kBound)
         .Property("scene", &SceneObject::GetScene, kBound)
         .Method("SetActive", &SceneObject::SetActive, kBound)
@@ -75,7 +75,7 @@ void DescribeObjects(TypeRegistry& types) {
 
     types.Describe<Component, SceneEntity>("Component")
         .Property("enabled", &Component::Enabled, &Component::SetEnabled, kBoth)
-        .Property("isActiveAndEnabled", &Component::IsActiveAndEnabled, kBound)
+        .Property("isRunning", &Component::IsRunning, kBound)
         .Method("StopAllTasks", &Component::StopAllTasks, kBound);
 
     types.DescribeEnum<SceneMode>("SceneMode",
@@ -104,14 +104,14 @@ void DescribeTransforms(TypeRegistry& types) {
         .Property("siblingIndex", &Transform::SiblingIndex, &Transform::SetSiblingIndex, kBound)
         .Method("SetParent", &Transform::SetParent, kBound)
         .Method("GetChild", &Transform::GetChild, kBound)
-        .Method("SetAsFirstSibling", &Transform::SetAsFirstSibling, kBound)
-        .Method("SetAsLastSibling", &Transform::SetAsLastSibling, kBound)
+        .Method("MakeFirstSibling", &Transform::MakeFirstSibling, kBound)
+        .Method("MakeLastSibling", &Transform::MakeLastSibling, kBound)
         .Method("Translate", &Transform::Translate, kBound)
         .Method("Rotate", &Transform::Rotate, kBound)
         .Method(
             "LookAt", [](Transform& transform, Vector3 target) { transform.LookAt(target); }, kBound)
-        .Method("TransformPoint", &Transform::TransformPoint, kBound)
-        .Method("InverseTransformPoint", &Transform::InverseTransformPoint, kBound);
+        .Method("PointToWorld", &Transform::PointToWorld, kBound)
+        .Method("PointToLocal", &Transform::PointToLocal, kBound);
 
     const auto setAnchor = [](LayoutRect& rect, Vector2 anchor) {
         rect.SetAnchorMin(anchor);

@@ -175,7 +175,7 @@ void World::EndFrame() {
     for (size_t i = 0; i < doomed_.size(); ++i) {
         if (doomed_[i].time > Time::Now()) continue;
         const Ref<SceneEntity> entity = std::exchange(doomed_[i].entity, {});
-        Guarded([&] { DestroyImmediate(entity); });
+        Guarded([&] { DestroyAtOnce(entity); });
     }
     std::erase_if(doomed_, [](const Doomed& doomed) { return !doomed.entity; });
 

@@ -37,7 +37,7 @@ public:
         std::vector<Ref<T>> found;
         for (const Ref<Scene>& scene : LoadedScenes()) {
             for (Transform* root : scene->Roots()) {
-                for (const Ref<T>& component : root->GetComponentsInChildren<T>()) found.push_back(component);
+                for (const Ref<T>& component : root->GetComponentsBelow<T>()) found.push_back(component);
             }
         }
         return found;
@@ -55,7 +55,7 @@ private:
     friend class Scene;
     friend class SceneObject;
     friend void Destroy(Ref<SceneEntity>, float);
-    friend void DestroyImmediate(Ref<SceneEntity>);
+    friend void DestroyAtOnce(Ref<SceneEntity>);
 
     struct Doomed {
         Ref<SceneEntity> entity;

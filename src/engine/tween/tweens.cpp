@@ -77,7 +77,7 @@ Tween& LookAt(Transform& transform, Vector3 point, float duration) {
         if (!turn) {
             const Vector3 direction = point - turned->Position();
             turn = {turned->Rotation(),
-                    direction == Vector3(0) ? turned->Rotation() : LookRotation(direction)};
+                    direction == Vector3(0) ? turned->Rotation() : FromForward(direction)};
         }
         turned->SetRotation(Slerp(turn->from, turn->to, progress));
     });
@@ -88,7 +88,7 @@ Tween& Jump(Transform& transform, Vector3 position, float height, int jumps, flo
     const auto show = [=, from = std::optional<Vector3>()](float progress) mutable {
         if (!from) from = moved->Position();
         const float arc = Repeat(progress * static_cast<float>(std::max(jumps, 1)), 1);
-        moved->SetPosition(LerpUnclamped(*from, position, progress) + kUp * (4 * height * arc * (1 - arc)));
+        moved->SetPosition(Interpolate(*from, position, progress) + kUp * (4 * height * arc * (1 - arc)));
     };
     return Over(&transform, duration, show).WithEase(Ease::Linear);
 }
@@ -108,7 +108,7 @@ Tween& FollowPath(Transform& transform, std::vector<Vector3> waypoints, float du
         const float span = Clamp(*lookAhead, 0.001f, 1.0f);
         const float behind = std::min(progress, 1 - span);
         const Vector3 heading = path->At(behind + span) - path->At(behind);
-        if (heading != Vector3(0)) moved->SetRotation(LookRotation(heading));
+        if (heading != Vector3(0)) moved->SetRotation(FromForward(heading));
     });
 }
 

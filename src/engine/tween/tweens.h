@@ -24,7 +24,7 @@ Tween& To(Object* target, Delegate<std::type_identity_t<T>()> getter,
           ActionOf<std::type_identity_t<T>> setter, T to, float duration) {
     return Over(target, duration, [=, from = std::optional<T>()](float progress) mutable {
         if (!from) from = getter();
-        setter(progress == 1 ? to : LerpUnclamped(*from, to, progress));
+        setter(progress == 1 ? to : Interpolate(*from, to, progress));
     });
 }
 

@@ -33,7 +33,7 @@ void ShowAgreement(Action onAccepted) {
     };
 
     onClick("Root/Bg/Btn_yes", [panel, onAccepted] {
-        DestroyImmediate(panel);
+        DestroyAtOnce(panel);
         WXTool::Prefs_Set_Int(kAcceptedKey, 1);
         onAccepted();
     });

@@ -24,7 +24,7 @@ Cell CellSet::Add(const SceneObject& original, Transform& parent, int index) {
 
 void CellSet::DestroyAll() {
     for (const Cell& cell : std::exchange(cells_, {})) {
-        if (cell.transform) DestroyImmediate(cell.transform->Owner());
+        if (cell.transform) DestroyAtOnce(cell.transform->Owner());
     }
 }
 

@@ -6,7 +6,7 @@ namespace tarn::ReuseContent {
 
 void ReuseContentItemGrid::Init() {
     initialised_ = true;
-    scrollRect = GetComponentInParents<ScrollView>();
+    scrollRect = GetComponentAbove<ScrollView>();
     instanceCount = 0;
     RefrashItemGrid();
 }

@@ -20,7 +20,7 @@ struct Group {
 void Tool_CombineMesh::CombineMesh() {
     const Matrix4 toOwnSpace = GetTransform().WorldToLocal();
     std::vector<Group> groups;
-    for (const Ref<MeshRenderer>& source : GetComponentsInChildren<MeshRenderer>()) {
+    for (const Ref<MeshRenderer>& source : GetComponentsBelow<MeshRenderer>()) {
         const std::shared_ptr<Material>& material = source->SharedMaterial();
         if (!material) {
             Logger::Log(LogColor::red, "材质为空：" + source->Name());

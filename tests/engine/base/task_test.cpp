@@ -68,7 +68,7 @@ TEST_F(TaskTest, ATaskEndsByHandleNameOrDeactivationButNotByDisabling) {
         {false, [](Runner&, TaskHandle task) { task.Stop(); }},
         {false, [](Runner& r, TaskHandle) { r.StopTasks("count"); }},
         {false, [](Runner& r, TaskHandle) { r.Owner().SetActive(false), r.Owner().SetActive(true); }},
-        {false, [](Runner& r, TaskHandle) { DestroyImmediate(r); }},
+        {false, [](Runner& r, TaskHandle) { DestroyAtOnce(r); }},
     };
     for (const auto& [survives, act] : cases) {
         const Ref<Runner> runner = Spawn<Runner>();

@@ -29,7 +29,7 @@ TEST(Math, EulerAnglesAreLeftHandedAppliedZxyAndReadBack) {
         EXPECT_THAT(ToEuler(FromEuler(angles)), Near(angles));
     }
     for (const Vector3& forward : {Normalized(Vector3(1, 2, 3)), kUp, -kUp}) {
-        EXPECT_THAT(LookRotation(forward) * kForward, Near(forward));
+        EXPECT_THAT(FromForward(forward) * kForward, Near(forward));
     }
 }
 

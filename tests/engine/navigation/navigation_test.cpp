@@ -106,7 +106,7 @@ TEST_F(NavigationTest, OffTheMeshThereIsNoPathAndAFarDestinationMeansTheEdge) {
     Run(3);
     EXPECT_NEAR(Where(agent).z, 9.4, 0.3);
 
-    DestroyImmediate(field);
+    DestroyAtOnce(field);
     agent.SetDestination({0, 0, 0});
     Run(0.5);
     EXPECT_NEAR(Where(agent).z, 9.4, 0.3);

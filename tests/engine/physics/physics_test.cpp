@@ -91,7 +91,7 @@ TEST_P(ContactTest, DeactivatingEndsATouchAndAListenerMayDestroyTheOther) {
     Run(0.1);
     EXPECT_EQ(floor.told.back(), "end on Hull");
 
-    floor.onBegin = [&] { DestroyImmediate(crate.Owner()); };
+    floor.onBegin = [&] { DestroyAtOnce(crate.Owner()); };
     crate.Owner().SetActive(true);
     Run(0.5);
     EXPECT_EQ(floor.told.back(), "begin on Hull");
@@ -130,7 +130,7 @@ TEST_F(RayTest, MeetsEachShapeAtItsScaledSurface) {
         EXPECT_NEAR(hit->distance, 500 - top, 0.01);
         EXPECT_NEAR(hit->normal.y, 1, 0.01);
         EXPECT_FALSE(CastRay({{3, 500, 0}, -kUp}));
-        DestroyImmediate(object);
+        DestroyAtOnce(object);
     }
 }
 

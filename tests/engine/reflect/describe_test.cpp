@@ -50,7 +50,7 @@ TEST_F(DescribeTest, AListFieldIsLiveUntilItsOwnerIsDestroyed) {
     EXPECT_THAT(dock.berths, ElementsAre(5));
     EXPECT_THROW(list->Get(1), Error);
 
-    DestroyImmediate(dock);
+    DestroyAtOnce(dock);
     Step();
     EXPECT_THROW(list->Count(), Error);
 }
@@ -62,7 +62,7 @@ TEST_F(DescribeTest, DelegatesCompareByFunctionAndTargetAndOutliveTheirTargetSaf
     EXPECT_NE(dock.onTide, Action(&Spawn<Dock>(), &Dock::Ring));
 
     ring();
-    DestroyImmediate(dock);
+    DestroyAtOnce(dock);
     ring();
     EXPECT_EQ(dock.rings, 1);
 }

@@ -57,8 +57,8 @@ TEST_F(LifecycleTest, CallbacksComeInOrderAndDestructionWaitsForTheEndOfTheFrame
 TEST_F(LifecycleTest, AComponentThatMisbehavesInAnyCallbackHarmsNoOther) {
     const std::function<void(Probe&)> acts[] = {
         [](Probe&) { throw Error("on purpose"); },
-        [](Probe& p) { DestroyImmediate(p); },
-        [](Probe& p) { DestroyImmediate(p.Owner()); },
+        [](Probe& p) { DestroyAtOnce(p); },
+        [](Probe& p) { DestroyAtOnce(p.Owner()); },
         [](Probe& p) { p.Owner().SetActive(false); },
         [](Probe& p) { Destroy(p.Owner()), p.StopAllTasks(); },
     };
@@ -77,7 +77,7 @@ TEST_F(LifecycleTest, AComponentThatMisbehavesInAnyCallbackHarmsNoOther) {
 
             parent.SetActive(true);
             StepBy(0.02);
-            DestroyImmediate(parent);
+            DestroyAtOnce(parent);
             StepBy(0);
             EXPECT_EQ(*before, *after);
             EXPECT_EQ(Take(*after), "wake enable start fixed frame late disable destroy") << trigger;
@@ -91,7 +91,7 @@ TEST_F(LifecycleTest, ANoticeReachesTheComponentAfterOneThatDestroysItself) {
     SceneObject& object = SceneObject::CreateUi("Box");
     Probe& culprit = object.AddComponent<Probe>();
     culprit.trigger = "rect";
-    culprit.act = [](Probe& p) { DestroyImmediate(p); };
+    culprit.act = [](Probe& p) { DestroyAtOnce(p); };
     const auto calls = object.AddComponent<Probe>().calls;
     object.GetLayoutRect().SetSize(0, 7);
     EXPECT_EQ(Take(*calls), "wake enable rect");
@@ -105,7 +105,7 @@ TEST_F(LifecycleTest, AChildThatADyingParentRefusesIsNotLeftBehind) {
         EXPECT_THROW(SceneObject::Create("Late", p.GetTransform()), Error);
         EXPECT_THROW(Instantiate(original, p.GetTransform()), Error);
     };
-    DestroyImmediate(parent.Owner());
+    DestroyAtOnce(parent.Owner());
     EXPECT_EQ(GetWorld().ObjectCount(), 1u);
 }
 
@@ -138,7 +138,7 @@ TEST_F(TransformTest, ChildrenFollowTheirParentAndKeepTheirPlaceWhenMoved) {
     parent.SetEulerAngles({0, 90, 0});
     parent.SetLocalScale(Vector3(2));
     EXPECT_LT(glm::distance(child.Position(), {7, 0, 0}), 1e-5);
-    EXPECT_LT(glm::length(child.InverseTransformPoint({7, 0, 0})), 1e-5);
+    EXPECT_LT(glm::length(child.PointToLocal({7, 0, 0})), 1e-5);
     EXPECT_NE(child.Version(), version);
 
     EXPECT_THROW(parent.SetParent(child), Error);

@@ -17,7 +17,7 @@ TEST_F(ControlsTest, AToggleGroupKeepsOneOn) {
          "children": [{"name": "Mark", "components": {"Image": {}}}]},
         {"name": "B", "rect": {"anchoredPosition": [200, 0]}, "components": {"Image": {}, "Toggle": {"group": "@.."}}}]})");
     std::string heard;
-    for (const Ref<Toggle>& toggle : tabs.GetComponentsInChildren<Toggle>()) {
+    for (const Ref<Toggle>& toggle : tabs.GetComponentsBelow<Toggle>()) {
         toggle->onValueChanged.AddListener(
             [&heard, toggle](bool on) { heard += toggle->Name() + (on ? "+" : "-"); });
     }

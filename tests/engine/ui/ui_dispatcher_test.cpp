@@ -132,7 +132,7 @@ TEST_F(UiDispatcherTest, WhatKeepsAButtonFromClicking) {
 
 TEST_F(UiDispatcherTest, AHandlerMayThrowOrDestroyItsOwnObject) {
     button.onClick.AddListener([this] {
-        DestroyImmediate(panel);
+        DestroyAtOnce(panel);
         throw Error("sunk");
     });
     Click(kButton);

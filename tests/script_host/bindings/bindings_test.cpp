@@ -70,7 +70,7 @@ TEST_F(BindingTest, ObjectsKeepTheirIdentityAndTheirTypes) {
             Transform plain = ship.transform;
             Expect(ship.GetComponent<LayoutRect>(), null);
             Expect(plain.Equals(ship.AddComponent<LayoutRect>()), true);
-            SceneEntity.DestroyImmediate(ship);
+            SceneEntity.DestroyAtOnce(ship);
             Expect(ship.IsAlive, false);
             Expect(Throws(() => ship.SetActive(true)), "SceneObject.SetActive: The Tarn.SceneObject has been destroyed");
             Throws(() => first.any = ship);

@@ -33,14 +33,14 @@ TEST_F(ScriptScreenTest, OpensFillsAndAnimatesAScreen) {
                 Tweens.MoveAnchored(row.layoutRect, new Vector2(40, 0), 0.5f).WhenDone(() => slider.value = 0.5f);
                 Tweens.ToFloat(() => shown, value => shown = value, 10, 0.5f);
             });
-            return row.GetComponentInChildren<Button>(true);
+            return row.GetComponentBelow<Button>(true);
         }
         static void Check() {
             Expect(row.Child("Label").GetComponent<Text>().text, "at 0.5");
             Expect(row.layoutRect.anchoredPosition.x, 40f);
             Expect(shown, 10f);
-            Expect(string.Join(" ", row.GetComponentsInChildren<Graphic>(false).Select(g => g.GetType().Name)), "Text Image");
-            Expect(row.Child("Go").GetComponentInParents<Slider>().owner, row);
+            Expect(string.Join(" ", row.GetComponentsBelow<Graphic>(false).Select(g => g.GetType().Name)), "Text Image");
+            Expect(row.Child("Go").GetComponentAbove<Slider>().owner, row);
             Expect(Time.now > 0.5, true);
         })cs");
     script.Call("Open", original).GetObject<Button>()->onClick();

@@ -24,7 +24,7 @@ protected:
     }
 
     void Settle(DownLoadComponent& pool) {
-        const auto agents = pool.GetComponentsInChildren<DownAgentHelper>();
+        const auto agents = pool.GetComponentsBelow<DownAgentHelper>();
         ASSERT_TRUE(StepUntil(
             [&] { return std::ranges::all_of(agents, [](auto agent) { return agent->IsFree(); }); }));
     }

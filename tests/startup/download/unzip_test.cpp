@@ -113,7 +113,7 @@ TEST_F(UnzipThreads, AFailedWriteIsNeverReportedAsComplete) {
 
 TEST_F(UnzipThreads, DestroyedFromOutsideItStopsInSilence) {
     Archive(Many());
-    DestroyImmediate(Start()->Owner());
+    DestroyAtOnce(Start()->Owner());
     Step(2);
     EXPECT_TRUE(reports.empty());
 }

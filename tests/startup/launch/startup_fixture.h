@@ -32,7 +32,7 @@ protected:
     // Without the logo's screen, so that the video is skipped.
     static void Open() {
         BuiltinResources::Require<SceneAsset>("Scenes/Launch")->Open(SceneMode::Single);
-        DestroyImmediate(SceneObject::Find("HotUpdate/Video"));
+        DestroyAtOnce(SceneObject::Find("HotUpdate/Video"));
     }
 
     bool Reaches(std::string_view line) {

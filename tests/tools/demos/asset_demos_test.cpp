@@ -46,7 +46,7 @@ TEST_F(AssetDemoTest, KeysAndButtonsLoadAndTime) {
     std::vector<std::string> instances;
     for (const Transform* child : test.trans_ui->Children()) instances.push_back(child->Name());
     EXPECT_THAT(instances,
-                testing::ElementsAre("Fleet(Clone)", "Fleet(Clone)", "Badge(Clone)", "Medal(Clone)"));
+                testing::ElementsAre("Fleet (copy)", "Fleet (copy)", "Badge (copy)", "Medal (copy)"));
 }
 
 TEST_F(AssetDemoTest, OnlyAtlasLoadsAreTimedWhenTheyFail) {
@@ -66,7 +66,7 @@ TEST_F(AssetDemoTest, ClosingFreesWhatOpeningLoaded) {
     Fill("Key", "Demos/Orders");
     Push("OpenUI");
     ASSERT_TRUE(Logs("Demos/Orders：UI加载时间="));
-    EXPECT_TRUE(SceneObject::Find("Test/Orders(Clone)"));
+    EXPECT_TRUE(SceneObject::Find("Test/Orders (copy)"));
     const Ref<Asset> orders = Watch("Demos/Orders");
     ASSERT_TRUE(orders);
 
@@ -75,7 +75,7 @@ TEST_F(AssetDemoTest, ClosingFreesWhatOpeningLoaded) {
     Push("OpenUI");
     ASSERT_TRUE(Logs("Cannot load"));
     Push("CloseUI");
-    EXPECT_FALSE(SceneObject::Find("Orders(Clone)"));
+    EXPECT_FALSE(SceneObject::Find("Orders (copy)"));
     EXPECT_FALSE(orders);
 }
 
@@ -114,14 +114,14 @@ TEST_F(AssetDemoTest, OnlyTheNewestModelIsReleased) {
     const Ref<Asset> sloop = Watch("Demos/Sloop"), brig = Watch("Demos/Brig");
     Push("ReleaseArm");
     Push("ReleaseArm");
-    EXPECT_TRUE(sloop && SceneObject::Find("/Sloop(Clone)"));
-    EXPECT_FALSE(brig || SceneObject::Find("/Brig(Clone)"));
+    EXPECT_TRUE(sloop && SceneObject::Find("/Sloop (copy)"));
+    EXPECT_FALSE(brig || SceneObject::Find("/Brig (copy)"));
 
     Push("Load_asset");
     ASSERT_TRUE(Logs("资源加载=Demos/Atoll："));
     const Ref<Asset> cay = Watch("Demos/Cay"), atoll = Watch("Demos/Atoll");
-    Destroy(Named("/Cay(Clone)"));
-    Destroy(Named("/Atoll(Clone)"));
+    Destroy(Named("/Cay (copy)"));
+    Destroy(Named("/Atoll (copy)"));
     Push("UnLoad_asset");
     EXPECT_TRUE(cay);
     EXPECT_FALSE(atoll);

@@ -10,7 +10,7 @@ TEST_F(DemoTest, ALinkOrPictureClickIsLoggedOnceHoweverOftenTheTextWasHidden) {
     for (int i = 0; i < 4; ++i) Click(Named("Shown"));
     const auto& text = Named("Agreement").Require<HyperLinkImageText>();
     for (const Rect& box : {text.Links().at(1).boxes.at(0), text.Pictures().at(0).ImageBoxes.at(0)}) {
-        Click(Vector2(text.GetTransform().TransformPoint({box.Center(), 0})));
+        Click(Vector2(text.GetTransform().PointToWorld({box.Center(), 0})));
     }
     EXPECT_THAT(log.Lines(), testing::ElementsAre("点击了 privacy", "点击了 gift"));
 }

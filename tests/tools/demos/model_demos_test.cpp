@@ -99,8 +99,8 @@ TEST_F(DemoTest, TheDriftingCoordinateIsLoggedEveryFrame) {
 TEST_F(DemoTest, EachPressAddsArrows) {
     Open("Batching");
     for (const char* key : {"A", "B", "A"}) Press(key);
-    const auto sprites = Named("Sprites").GetComponentsInChildren<SpriteRenderer>();
-    const auto meshes = Named("Meshes").GetComponentsInChildren<MeshRenderer>();
+    const auto sprites = Named("Sprites").GetComponentsBelow<SpriteRenderer>();
+    const auto meshes = Named("Meshes").GetComponentsBelow<MeshRenderer>();
     ASSERT_EQ(sprites.size(), 40);
     ASSERT_EQ(meshes.size(), 500);
 

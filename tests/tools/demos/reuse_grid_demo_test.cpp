@@ -30,7 +30,7 @@ protected:
         for (const auto& item : demo->grid->Items()) {
             if (item->Index() < 0) continue;
             cells[item->itemData->Get<Text>("Text_Text")->GetText()] =
-                item->itemData->GetComponentInChildren<Toggle>();
+                item->itemData->GetComponentBelow<Toggle>();
         }
         return cells;
     }

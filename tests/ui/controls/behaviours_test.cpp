@@ -124,7 +124,7 @@ TEST_F(BehavioursTest, APromotionCountsUpAndClosesItsWindow) {
     EXPECT_THAT(shown, testing::ElementsAre("100", "125", "150", "175", "203", ""));
     EXPECT_EQ(power.Child("3").Require<Text>().GetText(), "");
     EXPECT_EQ(window.Child("Panel").GetTransform().LocalPosition(), Vector3(0));
-    EXPECT_FALSE(window.ActiveSelf());
+    EXPECT_FALSE(window.IsSwitchedOn());
 }
 
 }  // namespace

@@ -53,17 +53,17 @@ TEST_F(TimerControlTest, EachTypeShowsItsLabelAndEndsInItsOwnWay) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
         timer.StartTimer(c.type, 8, 2, Note("+"));
-        EXPECT_TRUE(timer.Child(c.panel).ActiveSelf());
+        EXPECT_TRUE(timer.Child(c.panel).IsSwitchedOn());
         EXPECT_EQ(TextOf(c.panel), c.label + " 00:00:02");
         for (const std::string& path : c.switchedAtEnd)
-            EXPECT_EQ(mark.Child(path).ActiveSelf(), c.type == CityBattle);
+            EXPECT_EQ(mark.Child(path).IsSwitchedOn(), c.type == CityBattle);
 
         Run(2.2);
         EXPECT_EQ(std::exchange(ended, ""), "+");
         EXPECT_EQ(TextOf(c.panel), c.label + " 00:00:01");
-        EXPECT_FALSE(timer.Child(c.panel).ActiveSelf());
+        EXPECT_FALSE(timer.Child(c.panel).IsSwitchedOn());
         for (const std::string& path : c.switchedAtEnd)
-            EXPECT_EQ(mark.Child(path).ActiveSelf(), c.type != CityBattle);
+            EXPECT_EQ(mark.Child(path).IsSwitchedOn(), c.type != CityBattle);
     }
 }
 
@@ -84,7 +84,7 @@ TEST_F(TimerControlTest, OneStartedByAnImmediateCallbackCanStillBeReplaced) {
 }
 
 TEST_F(TimerControlTest, AMissingChildIsAnErrorNamingItsPath) {
-    DestroyImmediate(timer.Child("Root/TechUp/Slider"));
+    DestroyAtOnce(timer.Child("Root/TechUp/Slider"));
     timer.StartTimer(Tech, 5, 5, {});
     EXPECT_THAT(log.Take(LogType::Exception),
                 testing::ElementsAre(testing::HasSubstr("Root/TechUp/Slider/Image")));

@@ -13,8 +13,8 @@ using TogglesTest = UiTest;
 // The names of the descendants whose own switch is on.
 std::string Switched(const SceneEntity& root) {
     std::string names;
-    for (const Ref<Transform>& part : root.GetComponentsInChildren<Transform>(true)) {
-        if (&part->Owner() != &root.Owner() && part->Owner().ActiveSelf()) names += part->Name();
+    for (const Ref<Transform>& part : root.GetComponentsBelow<Transform>(true)) {
+        if (&part->Owner() != &root.Owner() && part->Owner().IsSwitchedOn()) names += part->Name();
     }
     return names;
 }
@@ -81,9 +81,9 @@ TEST_F(TogglesTest, TheSelectEffectPlaysOnceAndCanBeUndone) {
 
     effect.Select(false);
     EXPECT_EQ(Switched(effect), "");
-    EXPECT_TRUE(effect.Owner().ActiveSelf());
+    EXPECT_TRUE(effect.Owner().IsSwitchedOn());
     Run(0.4);
-    EXPECT_FALSE(effect.Owner().ActiveSelf());
+    EXPECT_FALSE(effect.Owner().IsSwitchedOn());
     EXPECT_EQ(effect.Child("Mark").GetLayoutRect().AnchoredPosition(), Vector2(20, 0));
 }
 

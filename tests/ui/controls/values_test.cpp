@@ -39,12 +39,12 @@ TEST_F(ValueControlsTest, ASliderAndAnObjectFollowTheirPanel) {
         "children": [{"name": "Glow", "active": false}]})");
     Run(0.3);
     EXPECT_EQ(panel.Require<Slider>().GetValue(), 0.75f);
-    EXPECT_TRUE(panel.Child("Glow").ActiveSelf());
+    EXPECT_TRUE(panel.Child("Glow").IsSwitchedOn());
 
     panel.Require<TweenSlider>().SetEnabled(false);
     panel.Require<TweenActive>().SetEnabled(false);
     EXPECT_EQ(panel.Require<Slider>().GetValue(), 0);
-    EXPECT_FALSE(panel.Child("Glow").ActiveSelf());
+    EXPECT_FALSE(panel.Child("Glow").IsSwitchedOn());
 }
 
 TEST_F(ValueControlsTest, PlusAndMinusStepWithinTheRange) {

@@ -114,7 +114,7 @@ TEST_F(AdaptiveGridTest, ACallbackMayChangeOrDestroyTheList) {
     };
     EXPECT_THAT(atEntry2([&] { grid.InsertItem(); }), ElementsAre(0, 1, 2, 3, 4, 5));
     EXPECT_THAT(atEntry2([&] { grid.Init(); }), ElementsAre(0, 1, 2));
-    EXPECT_THAT(atEntry2([&] { DestroyImmediate(grid); }), ElementsAre(0, 1, 2));
+    EXPECT_THAT(atEntry2([&] { DestroyAtOnce(grid); }), ElementsAre(0, 1, 2));
 }
 
 TEST_F(AdaptiveGridTest, ImpossibleGeometryGivesAnErrorLineAndNoLayout) {

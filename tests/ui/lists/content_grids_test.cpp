@@ -131,7 +131,7 @@ protected:
             fills.push_back(fmt::format("{} {}", item->data.ToString(), item->Index()));
         };
     }
-    size_t ActiveCells() const { return grid.GetComponentsInChildren<SerializableKeyObject>().size(); }
+    size_t ActiveCells() const { return grid.GetComponentsBelow<SerializableKeyObject>().size(); }
 
     ContentItemGrid& grid = Show(R"({"name": "List", "rect": {},
         "components": {"ReuseContent.ContentItemGrid": {"itemPrefab": "@Cell", "itemCount": 3}},

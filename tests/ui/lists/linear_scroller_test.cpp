@@ -24,7 +24,7 @@ protected:
         ends = 0;
     }
     LayoutRect& Shown(int entry) { return scroller.GetItem(entry)->item->GetLayoutRect(); }
-    size_t ShownCount() const { return scroller.GetComponentsInChildren<LinearScrollerBehaviour>().size(); }
+    size_t ShownCount() const { return scroller.GetComponentsBelow<LinearScrollerBehaviour>().size(); }
 
     LinearScroller& scroller = Show(R"({"name": "Carousel", "rect": {"sizeDelta": [400, 200]},
         "components": {"Image": {}, "LinearScroller.LinearScroller": {"_prefab": "@Item", "_spacing": 100}},
@@ -122,7 +122,7 @@ TEST_F(LinearScrollerTest, ACallbackMayEmptyOrDestroyTheScroller) {
     int calls = 0;
     scroller.SetItems({1, 2, 3}, [&](auto, auto) {
         ++calls;
-        DestroyImmediate(scroller.Owner());
+        DestroyAtOnce(scroller.Owner());
     });
     EXPECT_EQ(calls, 1);
 }

@@ -30,7 +30,7 @@ TEST_F(RawImageTextTest, ThePictureFollowsTheLanguageUnlessAnotherIsShown) {
     SceneObject& logo =
         Show(R"({"name": "Logo", "components": {"RawImage": {}, "RawImageText": {"textureName": "logo"}}})");
     EXPECT_EQ(logo.GetLayoutRect().Size(), Vector2(10, 4));
-    EXPECT_TRUE(logo.Require<RawImage>().IsActiveAndEnabled());
+    EXPECT_TRUE(logo.Require<RawImage>().IsRunning());
 
     MyTool::State().languageIndex = static_cast<int>(CHS);
     logo.Require<RawImageText>().UpdateText();

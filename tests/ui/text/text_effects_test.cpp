@@ -109,7 +109,7 @@ TEST_F(TextEffectsTest, AgreementButtonsOpenTheirAddressesWithoutTheLineBreak) {
               "条款 "
               "<color=#0A80FF>https://a.test/1\r\n</color><color=#0A80FF>http://b.test/;ls\n</color>http://"
               "last.test");
-    for (const Ref<Button>& button : terms.GetComponentsInChildren<Button>()) button->onClick();
+    for (const Ref<Button>& button : terms.GetComponentsBelow<Button>()) button->onClick();
     EXPECT_THAT(opened->urls, ElementsAre("https://a.test/1", "http://b.test/;ls"));
 }
 

@@ -123,7 +123,7 @@ TEST_F(SceneryTest, AnEffectReplacesTheLastUnlessItsIdIsWrong) {
     effects.LoadEffect(1);
     EXPECT_THROW(effects.LoadEffect(2), Error);
     Step();
-    EXPECT_THAT(effects.GetTransform().Children(), ElementsAre(Property(&Transform::Name, "Fire(Clone)")));
+    EXPECT_THAT(effects.GetTransform().Children(), ElementsAre(Property(&Transform::Name, "Fire (copy)")));
 }
 
 }  // namespace

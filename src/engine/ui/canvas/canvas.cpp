@@ -24,7 +24,7 @@ Canvas::Canvas() : batches_(std::make_unique<CanvasBatches>()) {}
 Canvas::~Canvas() = default;
 
 Ref<Canvas> Canvas::Of(const SceneEntity& entity) {
-    return entity.GetComponentInParents<Canvas>();
+    return entity.GetComponentAbove<Canvas>();
 }
 
 Canvas& Canvas::Root() {
@@ -65,7 +65,7 @@ void Canvas::FitToScreen() {
               ViewHeightAt(*camera, cameraDistance) * scale / pixels.y);
     }
     if (!rescaled) return;
-    for (const Ref<Graphic>& graphic : GetComponentsInChildren<Graphic>()) {
+    for (const Ref<Graphic>& graphic : GetComponentsBelow<Graphic>()) {
         if (graphic) graphic->OnCanvasScaleChanged();
     }
 }
@@ -77,7 +77,7 @@ void Canvas::Place(Vector2 size, Vector3 position, Quaternion rotation, float wo
     if (const Ref<Transform> parent = rect.Parent()) {
         const Vector3 above = parent->WorldScale();
         if (above.x * above.y * above.z != 0) scale /= above;
-        position = parent->InverseTransformPoint(position);
+        position = parent->PointToLocal(position);
         rotation = glm::inverse(parent->Rotation()) * rotation;
     }
     rect.SetAnchorMin(Vector2(0.5f));

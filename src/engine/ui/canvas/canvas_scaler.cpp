@@ -17,7 +17,7 @@ float CanvasScaler::ScaleFor(Vector2 screenSize) const {
 
 void CanvasScaler::OnEnable() {
     const Ref<Canvas> canvas = GetComponent<Canvas>();
-    if (canvas && canvas->IsActiveAndEnabled()) canvas->FitToScreen();
+    if (canvas && canvas->IsRunning()) canvas->FitToScreen();
 }
 
 }  // namespace tarn

@@ -91,7 +91,7 @@ void CanvasTree::Remove(Canvas& canvas) {
 std::vector<Canvas*> CanvasTree::Roots() const {
     std::vector<Canvas*> roots;
     for (Canvas* canvas : canvases_) {
-        if (canvas->IsActiveAndEnabled() && &canvas->Root() == canvas) roots.push_back(canvas);
+        if (canvas->IsRunning() && &canvas->Root() == canvas) roots.push_back(canvas);
     }
     return roots;
 }

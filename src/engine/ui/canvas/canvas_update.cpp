@@ -35,7 +35,7 @@ void CanvasUpdate::RebuildQueued() {
     const std::vector<Queued> due = std::exchange(queue_, {});
     for (const RebuildStage stage : {RebuildStage::PreRender, RebuildStage::LatePreRender}) {
         for (const Queued& queued : due) {
-            if (!queued.component || !queued.component->IsActiveAndEnabled()) continue;
+            if (!queued.component || !queued.component->IsRunning()) continue;
             Guarded([&] { queued.element->Rebuild(stage); });
         }
     }

@@ -19,7 +19,7 @@ std::optional<Vector3> ScreenToWorld(const LayoutRect& rect, Vector2 screenPosit
 std::optional<Vector2> ScreenToLocal(const LayoutRect& rect, Vector2 screenPosition, Ref<Camera> camera) {
     const std::optional<Vector3> world = ScreenToWorld(rect, screenPosition, camera);
     if (!world) return std::nullopt;
-    return Vector2(rect.InverseTransformPoint(*world));
+    return Vector2(rect.PointToLocal(*world));
 }
 
 bool RectContains(const LayoutRect& rect, Vector2 screenPosition, Ref<Camera> camera) {
@@ -36,7 +36,7 @@ Vector2 WorldToScreen(Vector3 worldPosition, Ref<Camera> camera) {
 
 Vector2 LocalToScreen(const LayoutRect& rect, Vector2 localPosition) {
     const Ref<Canvas> canvas = Canvas::Of(rect);
-    return WorldToScreen(rect.TransformPoint(Vector3(localPosition, 0)),
+    return WorldToScreen(rect.PointToWorld(Vector3(localPosition, 0)),
                          canvas ? canvas->EventCamera() : nullptr);
 }
 

@@ -15,7 +15,7 @@ void AspectFitter::SetRatio(float ratio) {
 }
 
 void AspectFitter::Fit() {
-    if (!IsActiveAndEnabled() || mode_ == AspectMode::None || fitting_) return;
+    if (!IsRunning() || mode_ == AspectMode::None || fitting_) return;
     LayoutRect& rect = GetLayoutRect();
     const Ref<LayoutRect> parent = rect.Parent().As<LayoutRect>();
     fitting_ = true;

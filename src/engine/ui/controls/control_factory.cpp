@@ -23,7 +23,7 @@ Image& ControlFactory::MakeImage(Transform& parent) {
 CanvasRenderer& ControlFactory::MakeUnderlay(Transform& parent, std::string name) {
     const Ref<SceneObject> existing = parent.FindChild(name);
     SceneObject& child = existing ? *existing : MakeChild(parent, std::move(name));
-    child.GetTransform().SetAsFirstSibling();
+    child.GetTransform().MakeFirstSibling();
     child.GetOrAddComponent<LayoutElement>().ignoreLayout = true;
     return child.GetOrAddComponent<CanvasRenderer>();
 }

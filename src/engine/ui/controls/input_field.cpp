@@ -115,7 +115,7 @@ void InputField::UpdatePlaceholder() {
 }
 
 void InputField::UpdateLabel() {
-    if (!IsActiveAndEnabled()) return;
+    if (!IsRunning()) return;
     UpdatePlaceholder();
     if (!label) return;
     label->SetRichText(false);

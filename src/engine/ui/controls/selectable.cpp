@@ -10,13 +10,13 @@ namespace tarn {
 
 void Selectable::SetInteractable(bool interactable) {
     interactable_ = interactable;
-    if (!IsActiveAndEnabled()) return;
+    if (!IsRunning()) return;
     if (!interactable && UiEvents().Selected() == &Owner()) UiEvents().Select({});
     ShowState();
 }
 
 bool Selectable::AcceptsInput() const {
-    return interactable_ && IsActiveAndEnabled() && CanvasGroup::AllowsInteraction(*this);
+    return interactable_ && IsRunning() && CanvasGroup::AllowsInteraction(*this);
 }
 
 void Selectable::Select() {

@@ -40,7 +40,7 @@ bool Slider::IsReversed() const {
 }
 
 void Slider::ShowValue() {
-    if (!IsActiveAndEnabled()) return;
+    if (!IsRunning()) return;
     const float share = NormalizedValue();
     const float place = IsReversed() ? 1 - share : share;
     if (knob) Anchor(*knob, Axis(), place, place);

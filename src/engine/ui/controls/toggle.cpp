@@ -8,7 +8,7 @@ namespace tarn {
 void Toggle::Set(bool on, bool notify) {
     if (on == on_) return;
     on_ = on;
-    if (group_ && group_->IsActiveAndEnabled() && IsActiveAndEnabled()) {
+    if (group_ && group_->IsRunning() && IsRunning()) {
         if (!group_->allowsNone && !group_->ActiveToggle()) on_ = true;
         if (on_) SwitchOthersOff(notify);
     }
@@ -26,7 +26,7 @@ void Toggle::SetGroup(Ref<ToggleGroup> group) {
     if (group == group_) return;
     Leave();
     group_ = group;
-    if (IsActiveAndEnabled()) Join();
+    if (IsRunning()) Join();
 }
 
 void Toggle::Join() {
@@ -40,7 +40,7 @@ void Toggle::Leave() {
 }
 
 void Toggle::ShowValue() {
-    if (checkmark && IsActiveAndEnabled()) checkmark->GetRenderer().SetAlpha(on_);
+    if (checkmark && IsRunning()) checkmark->GetRenderer().SetAlpha(on_);
 }
 
 void Toggle::OnPointerClick(PointerData& data) {

@@ -15,8 +15,7 @@ template <class Handler>
 Ref<SceneObject> FindHandler(Ref<SceneObject> from) {
     for (Transform* at = from ? &from->GetTransform() : nullptr; at; at = at->Parent().Get()) {
         for (const auto& component : at->Owner().Components()) {
-            if (component->IsActiveAndEnabled() && dynamic_cast<Handler*>(component.get()))
-                return at->Owner();
+            if (component->IsRunning() && dynamic_cast<Handler*>(component.get())) return at->Owner();
         }
     }
     return {};
@@ -28,7 +27,7 @@ void Deliver(Ref<SceneObject> target, void (Handler::*event)(Data&), std::type_i
     if (!target) return;
     for (const Ref<Handler>& handler : target->GetComponents<Handler>()) {
         const Ref<Component> component = handler.template As<Component>();
-        if (component && component->IsActiveAndEnabled()) Guarded([&] { ((*handler).*event)(data); });
+        if (component && component->IsRunning()) Guarded([&] { ((*handler).*event)(data); });
     }
 }
 

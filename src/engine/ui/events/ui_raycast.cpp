@@ -53,8 +53,7 @@ std::vector<UiHit> RaycastUi(Vector2 screenPosition) {
     std::vector<RankedHit> ranked;
     for (Canvas* root : tree.Roots()) {
         const Ref<Camera> camera = root->EventCamera();
-        if (root->EffectiveMode() != CanvasMode::Overlay && !(camera && camera->IsActiveAndEnabled()))
-            continue;
+        if (root->EffectiveMode() != CanvasMode::Overlay && !(camera && camera->IsRunning())) continue;
         for (const CanvasLayer& layer : tree.LayersOf(*root))
             CastLayer(layer, screenPosition, camera, ranked);
     }

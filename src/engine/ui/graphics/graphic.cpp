@@ -43,7 +43,7 @@ void Graphic::MarkMaterialDirty() {
 }
 
 void Graphic::MarkLayoutDirty() {
-    if (IsActiveAndEnabled()) Service<LayoutHooks>().sourceChanged(GetLayoutRect());
+    if (IsRunning()) Service<LayoutHooks>().sourceChanged(GetLayoutRect());
 }
 
 void Graphic::MarkAllDirty() {
@@ -53,7 +53,7 @@ void Graphic::MarkAllDirty() {
 }
 
 void Graphic::Queue() {
-    if (IsActiveAndEnabled() && !std::exchange(queued_, true)) QueueRebuild(*this);
+    if (IsRunning() && !std::exchange(queued_, true)) QueueRebuild(*this);
 }
 
 void Graphic::Rebuild(RebuildStage stage) {
@@ -64,14 +64,14 @@ void Graphic::Rebuild(RebuildStage stage) {
 }
 
 void Graphic::RebuildGeometry() {
-    if (!IsActiveAndEnabled()) return;
+    if (!IsRunning()) return;
     geometryDirty_ = false;
     MeshBuilder mesh = std::move(Service<SpareMesh>().mesh);
     mesh.Clear();
     const Vector2 size = GetLayoutRect().Size();
     if (size.x >= 0 && size.y >= 0) FillMesh(mesh);
     for (const Ref<MeshEffect>& effect : GetComponents<MeshEffect>()) {
-        if (effect && effect->IsActiveAndEnabled()) effect->ModifyMesh(mesh);
+        if (effect && effect->IsRunning()) effect->ModifyMesh(mesh);
     }
     GetRenderer().SetMesh(mesh);
     Service<SpareMesh>().mesh = std::move(mesh);

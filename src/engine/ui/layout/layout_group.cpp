@@ -16,7 +16,7 @@ void LayoutGroup::ListInputs(Inputs& inputs) const {
               double(padding.bottom)};
     for (const Transform* child : GetTransform().Children()) {
         const auto* rect = dynamic_cast<const LayoutRect*>(child);
-        if (!rect || !rect->Owner().ActiveSelf()) continue;
+        if (!rect || !rect->Owner().IsSwitchedOn()) continue;
         inputs.insert(inputs.end(),
                       {double(rect->GetInstanceId()), rect->SizeDelta().x, rect->SizeDelta().y});
     }
@@ -26,7 +26,7 @@ std::vector<LayoutRect*> LayoutGroup::Members() const {
     std::vector<LayoutRect*> members;
     for (Transform* child : GetTransform().Children()) {
         auto* rect = dynamic_cast<LayoutRect*>(child);
-        if (!rect || !rect->Owner().ActiveSelf()) continue;
+        if (!rect || !rect->Owner().IsSwitchedOn()) continue;
         const Ref<LayoutElement> element = rect->GetComponent<LayoutElement>();
         if (!element || !element->Enabled() || !element->ignoreLayout) members.push_back(rect);
     }

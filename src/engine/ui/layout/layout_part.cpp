@@ -55,7 +55,7 @@ private:
 
     static std::vector<Ref<LayoutPart>> RunningParts(const Transform& transform) {
         std::vector<Ref<LayoutPart>> found = transform.GetComponents<LayoutPart>();
-        std::erase_if(found, [](const auto& part) { return !part->IsActiveAndEnabled(); });
+        std::erase_if(found, [](const auto& part) { return !part->IsRunning(); });
         return found;
     }
 
@@ -86,7 +86,7 @@ SizeWish WishOf(const LayoutRect& rect, int axis) {
     const auto ask = [&](float (LayoutSource::*question)(int)) {
         std::pair best{INT32_MIN, 0.0f};
         for (const Ref<LayoutSource>& source : sources) {
-            if (!source.As<Component>()->IsActiveAndEnabled()) continue;
+            if (!source.As<Component>()->IsRunning()) continue;
             const float answer = ((*source).*question)(axis);
             if (answer >= 0) best = std::max(best, {source->LayoutPriority(), answer});
         }

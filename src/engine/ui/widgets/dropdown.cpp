@@ -28,11 +28,9 @@ SceneObject& MakeBackdrop(Canvas& root) {
 
 // A list that would leave the canvas at the bottom opens upwards.
 void KeepInside(LayoutRect& list, const LayoutRect& control, const LayoutRect& area) {
-    const auto bottomOf = [&](const LayoutRect& rect) {
-        return area.InverseTransformPoint(rect.WorldCorners()[0]).y;
-    };
+    const auto bottomOf = [&](const LayoutRect& rect) { return area.PointToLocal(rect.WorldCorners()[0]).y; };
     if (bottomOf(list) >= area.GetRect().y) return;
-    const float controlTop = area.InverseTransformPoint(control.WorldCorners()[1]).y;
+    const float controlTop = area.PointToLocal(control.WorldCorners()[1]).y;
     list.SetLocalPosition(list.LocalPosition() + kUp * (controlTop - bottomOf(list)));
 }
 
@@ -49,12 +47,12 @@ void Dropdown::SetValue(int index) {
     const int value = Clamp(index, 0, static_cast<int>(options_.size()) - 1);
     if (std::exchange(value_, value) == value) return;
     ShowValue();
-    if (IsActiveAndEnabled()) onValueChanged(value);
+    if (IsRunning()) onValueChanged(value);
 }
 
 void Dropdown::Open() {
     const Ref<Canvas> canvas = Canvas::Of(*this);
-    if (IsOpen() || !canvas || !IsActiveAndEnabled() || options_.empty()) return;
+    if (IsOpen() || !canvas || !IsRunning() || options_.empty()) return;
 
     const LayoutRect& original = Required(listTemplate, "listTemplate");
     backdrop_ = MakeBackdrop(canvas->Root());
@@ -106,13 +104,13 @@ void Dropdown::ShowValue() {
 
 void Dropdown::FillRows(LayoutRect& list) {
     const LayoutRect& original =
-        Required(list.GetComponentInChildren<Toggle>(true), "The list's row").GetLayoutRect();
+        Required(list.GetComponentBelow<Toggle>(true), "The list's row").GetLayoutRect();
     const float rowHeight = original.Size().y;
     for (int i = 0; i < std::ssize(options_); ++i) {
         SceneObject& row = Instantiate(original.Owner(), original.Parent());
         row.SetName(options_[i]);
         row.GetLayoutRect().SetAnchoredPosition(original.AnchoredPosition() - Vector2(0, rowHeight * i));
-        Required(row.GetComponentInChildren<Text>(true), "The row's text").SetText(options_[i]);
+        Required(row.GetComponentBelow<Text>(true), "The row's text").SetText(options_[i]);
 
         auto& toggle = row.Require<Toggle>();
         toggle.SetOnSilently(i == value_);

@@ -114,8 +114,7 @@ ScrollView::Range ScrollView::GetRange() const {
     Rect view = viewRect.GetRect();
     if (const Ref<Transform> parent = content->Parent(); parent && parent.Get() != &viewRect) {
         const auto corners = viewRect.WorldCorners();
-        view = Rect::FromCorners(parent->InverseTransformPoint(corners[0]),
-                                 parent->InverseTransformPoint(corners[2]));
+        view = Rect::FromCorners(parent->PointToLocal(corners[0]), parent->PointToLocal(corners[2]));
     }
 
     // Content smaller than the view counts as grown to it around its pivot.

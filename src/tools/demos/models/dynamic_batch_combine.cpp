@@ -37,8 +37,7 @@ void DynamicBatchCombine::AddSpriteArrows() {
         // However many tiles there are, together they are as long as the arrow.
         const float tiles = i + 20;
         arrow.GetChild(0).SetLocalScale({1, 1 / tiles, 1});
-        auto& renderer =
-            Required(arrow.GetComponentInChildren<SpriteRenderer>(), "The arrow's sprite renderer");
+        auto& renderer = Required(arrow.GetComponentBelow<SpriteRenderer>(), "The arrow's sprite renderer");
         renderer.size = {1, tiles};
         TintAtRandom(renderer);
     }
@@ -47,7 +46,7 @@ void DynamicBatchCombine::AddSpriteArrows() {
 void DynamicBatchCombine::AddMeshArrows() {
     for (int i = -250; i < 250; ++i) {
         const Transform& arrow = AddArrow(Required(arrow_B, "arrow_B"), trans_B, 0.1f * i);
-        auto& renderer = Required(arrow.GetComponentInChildren<MeshRenderer>(), "The arrow's mesh renderer");
+        auto& renderer = Required(arrow.GetComponentBelow<MeshRenderer>(), "The arrow's mesh renderer");
         TintAtRandom(renderer);
         renderer.OwnMaterial()->SetTextureTiling("_MainTex", {1, 100});
     }

@@ -8,7 +8,7 @@
 namespace tarn {
 
 FadeModel::FadeModel(const SceneObject& model, float fadeTime) : fadeTime(fadeTime) {
-    for (const Ref<MeshRenderer>& renderer : model.GetComponentsInChildren<MeshRenderer>()) {
+    for (const Ref<MeshRenderer>& renderer : model.GetComponentsBelow<MeshRenderer>()) {
         materials.push_back(renderer->OwnMaterial());
     }
 }

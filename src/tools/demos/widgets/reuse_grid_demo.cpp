@@ -37,7 +37,7 @@ void Demo_AdaptiveReuseGrid::DeleteEntry() {
 void Demo_AdaptiveReuseGrid::FillCell(std::shared_ptr<Item> cell) {
     const int index = cell->Index();
     const SerializableKeyObject& widgets = Required(cell->itemData, "The cell's key object");
-    const Ref<Toggle> toggle = Required(widgets.GetComponentInChildren<Toggle>(), "The cell's toggle");
+    const Ref<Toggle> toggle = Required(widgets.GetComponentBelow<Toggle>(), "The cell's toggle");
     Logger::LogError(fmt::format("Refresh={0}={1}={2}", index, targetIndex, Word(toggle->IsOn())));
 
     const TestData& entry = At(items, index, "items");

@@ -43,7 +43,7 @@ void Anim_FollowObj::Follow() {
     const auto& roots = GameRoot::Instance()->map;
     const auto root = roots.find("Camera");
     if (root == roots.end() || !root->second) throw Error("GameRoot has no root \"Camera\"");
-    const Ref<Camera> camera = root->second->go->GetComponentInChildren<Camera>();
+    const Ref<Camera> camera = root->second->go->GetComponentBelow<Camera>();
     const Vector2 viewport = camera->WorldToViewport(target->GetTransform().Position());
     GetLayoutRect().SetAnchoredPosition((viewport - 0.5f) *
                                         UIRoot::Instance->TrBgPanel->GetLayoutRect().Size());

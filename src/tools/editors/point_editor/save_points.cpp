@@ -37,8 +37,7 @@ Vector2 MouseOnMap() {
 }
 
 void ShowText(const SceneEntity& holder, std::string text) {
-    Required(holder.GetComponentInChildren<Text>(true), "The text of " + holder.Path())
-        .SetText(std::move(text));
+    Required(holder.GetComponentBelow<Text>(true), "The text of " + holder.Path()).SetText(std::move(text));
 }
 
 }  // namespace

@@ -6,7 +6,7 @@
 namespace tarn {
 
 void SelectScaleEffect::Select(bool select) {
-    const bool wasSelected = Owner().ActiveSelf();
+    const bool wasSelected = Owner().IsSwitchedOn();
     if (select || wasSelected) SetAllActive(ActiveObjectsOnly, select);
     if (select == wasSelected) return;
     if (select) Owner().SetActive(true);

@@ -19,7 +19,7 @@ void ToggleBtn::SetTabState(bool enabled) {
 }
 
 void ToggleBtn::OnWake() {
-    toggleCtrl = GetComponentInParents<ToggleCtrl>();
+    toggleCtrl = GetComponentAbove<ToggleCtrl>();
     EventListener::Get(Owner()).onPointerClick.AddListener({this, &ToggleBtn::OnClick});
 }
 
@@ -34,7 +34,7 @@ void ToggleBtn::OnClick(SceneObject&, PointerData&) {
 }
 
 void ToggleCtrl::OnChangeTab(int idx) {
-    tabBtnList = GetComponentsInChildren<ToggleBtn>(true);
+    tabBtnList = GetComponentsBelow<ToggleBtn>(true);
     if (std::ssize(tabBtnList) != childCount) {
         childCount = static_cast<int>(tabBtnList.size());
         for (int i = 0; i < childCount; ++i) {

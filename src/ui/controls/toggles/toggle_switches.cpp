@@ -24,7 +24,7 @@ void ToggleActiveCtrl::OnValueChanged(bool isOn) {
     const int tab = GetTransform().SiblingIndex();
     for (const Ref<SceneObject>& root : ObjectList(PanelRoot)) {
         if (!root) continue;
-        for (const Ref<Transform>& part : root->GetComponentsInChildren<Transform>(true)) {
+        for (const Ref<Transform>& part : root->GetComponentsBelow<Transform>(true)) {
             if (part) part->Owner().SetActive(root == &part->Owner() || part->SiblingIndex() == tab);
         }
     }

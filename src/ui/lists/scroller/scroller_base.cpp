@@ -77,7 +77,7 @@ void ScrollerBase::CheckSettings() {
 }
 
 void ScrollerBase::OnBeginDrag(PointerData& data) {
-    if (data.button != MouseButton::Left || !IsActiveAndEnabled() || !_viewport) return;
+    if (data.button != MouseButton::Left || !IsRunning() || !_viewport) return;
     StopScroll();
     _dragCursorStart = ScreenToLocal(*_viewport, data.position, data.pressCamera).value_or(Vector2(0));
     _dragContentStart = position_;
@@ -86,7 +86,7 @@ void ScrollerBase::OnBeginDrag(PointerData& data) {
 }
 
 void ScrollerBase::OnDrag(PointerData& data) {
-    if (data.button != MouseButton::Left || !IsActiveAndEnabled() || !dragging_ || itemCount_ == 0) return;
+    if (data.button != MouseButton::Left || !IsRunning() || !dragging_ || itemCount_ == 0) return;
     const std::optional<Vector2> cursor = ScreenToLocal(*_viewport, data.position, data.pressCamera);
     if (!cursor) return;
 
@@ -172,7 +172,7 @@ Task ScrollerBase::AnimateTo(float target, float speed, bool allowLoopAround) {
     float progress = 0;
     do {
         progress += Time::UnscaledDelta() * speed;
-        position_ = LerpUnclamped(start, target, _scrollAnimationCurve.Evaluate(progress));
+        position_ = Interpolate(start, target, _scrollAnimationCurve.Evaluate(progress));
         Redraw();
         co_await NextFrame();
     } while (progress < 1);

@@ -3,7 +3,7 @@
 namespace tarn {
 
 void UIGradient::ModifyMesh(MeshBuilder& mesh) {
-    if (!IsActiveAndEnabled() || (GradientType != Type::Vertical && GradientType != Type::Horizontal)) return;
+    if (!IsRunning() || (GradientType != Type::Vertical && GradientType != Type::Horizontal)) return;
     const int axis = GradientType == Type::Vertical;
     const Rect bounds = BoundsOf(mesh.Vertices());
     for (UiVertex& vertex : mesh.Vertices()) {

@@ -57,7 +57,7 @@ bool HyperLinkImageText::LoadSprite(const std::string& name, Image& image) {
 }
 
 std::vector<Ref<Image>> HyperLinkImageText::ExistingImages() const {
-    return GetComponentsInChildren<Image>();
+    return GetComponentsBelow<Image>();
 }
 
 void HyperLinkImageText::OnPointerClick(PointerData& data) {

@@ -30,7 +30,7 @@ void PictureText::UpdateQuadImage() {
         }
     }
     Text::MarkGeometryDirty();
-    if (IsActiveAndEnabled()) ShowPictures();
+    if (IsRunning()) ShowPictures();
 }
 
 void PictureText::ShowPictures() {
