@@ -23,7 +23,7 @@ void ReuseContentItem::DeleteItem(int _itemCount, int deleteIndex) {
 }
 
 void ReuseContentItem::ToIndex(int index) {
-    GlideToRow(Clamp(index, 0, TruncateToInt(double(itemCount) - itemRendererCount + 1)));
+    GlideToRow(Clamp(index, 0, TruncateToInt(double(itemCount) - RowsInView())));
 }
 
 void ReuseContentItem::OnStart() {
@@ -40,7 +40,8 @@ void ReuseContentItem::OnStart() {
 bool ReuseContentItem::FitContent() {
     if (!Check({true, GetPitch(), 1, 1})) return false;
     rowMaxCount = 1;
-    itemRendererCount = std::min(TruncateToInt(RowsInView() + 1.0), itemCount);
+    // Enough rows to cover the view at any offset, also when it does not hold a whole number of them.
+    itemRendererCount = std::min(CellsCovering(View().SizeDelta().y, GetItemSizeY()), itemCount);
     mRTF().SetSizeDelta({0, GetPitch().At(0, -double(itemCount)).y});
     return true;
 }
