@@ -129,7 +129,9 @@ void AdaptiveReuseGrid::FollowScroll() {
 }
 
 bool AdaptiveReuseGrid::CalStartEndIndex() {
-    const EntryWindow window = Geometry().WindowAt(lastPosition, mItemCount, View().Size());
+    // A view that has gone since Init leaves the rule of the half row alone.
+    const Vector2 viewSize = scrollViewRectTransform ? View().Size() : Vector2(0);
+    const EntryWindow window = Geometry().WindowAt(lastPosition, mItemCount, viewSize);
     if (window == EntryWindow{startIndex, endIndex}) return false;
     startIndex = window.first;
     endIndex = window.end;

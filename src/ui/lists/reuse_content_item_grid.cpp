@@ -32,7 +32,8 @@ int ReuseContentItemGrid::FitContent(const GridGeometry& geometry) {
 
 RecyclingList::Window ReuseContentItemGrid::CurrentWindow() const {
     if (!IsRow()) return MultiColumnGrid::CurrentWindow();
-    const EntryWindow window = Row().WindowAt(GetTransform().LocalPosition(), itemCount, View().Size());
+    // A row's window does not depend on the view's size.
+    const EntryWindow window = Row().WindowAt(GetTransform().LocalPosition(), itemCount, Vector2(0));
     return {window, window.end - 1};
 }
 
