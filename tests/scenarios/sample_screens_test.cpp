@@ -5,6 +5,7 @@
 #include "engine/ui/controls/button.h"
 #include "engine/ui/controls/input_field.h"
 #include "support/engine_test.h"
+#include "ui/controls/toggles/tab_group.h"
 #include "ui/text/emoji/emoji_text.h"
 
 // The sample's screens with its script, in frames of stepped time.
@@ -46,8 +47,13 @@ TEST_F(SampleScreensTest, EveryLabelHoldsItsWholeText) {
     Open("Contacts", "collision with Plank ended");
     ExpectLabelsHoldTheirText();
     Open("Lists", "showing Fleet");
-    ExpectLabelsHoldTheirText();
     EXPECT_EQ(SceneObject::Find("Fleet/Title")->Require<Text>().GetText(), "100,000 ships in 66 cells");
+    auto& tabs = SceneObject::Find("Frame/Tabs")->Require<ToggleCtrl>();
+    for (int tab = 0; tab < tabs.GetTransform().ChildCount(); ++tab) {
+        tabs.OnChangeTab(tab);
+        Run(1);
+        ExpectLabelsHoldTheirText();
+    }
     Open("Text");
     ExpectLabelsHoldTheirText();
 }
