@@ -23,7 +23,9 @@ void ReuseContentItem::DeleteItem(int _itemCount, int deleteIndex) {
 }
 
 void ReuseContentItem::ToIndex(int index) {
-    GlideToRow(Clamp(index, 0, TruncateToInt(double(itemCount) - RowsInView())));
+    // The limit counts the rows that the view holds whole, and one more.
+    const double rows = std::min(RowsInView() + 1.0, double(itemCount));
+    GlideToRow(Clamp(index, 0, TruncateToInt(itemCount - rows + 1)));
 }
 
 void ReuseContentItem::OnStart() {

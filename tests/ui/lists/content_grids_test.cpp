@@ -152,6 +152,18 @@ TEST_F(ColumnTest, RecyclesOneColumnAndClosesTheGapAtItsEnd) {
     EXPECT_EQ(Position().y, 16 * 120);
 }
 
+TEST_F(ColumnTest, CoversAViewThatHoldsPartOfARow) {
+    Make({300, 408}).itemCount = 20;
+    Step();
+    ScrollTo({0, 96});
+    std::set<int> placed;
+    for (const auto& item : list->Items()) {
+        if (Vector2(item->itemData->GetTransform().LocalPosition()) == Vector2(80, -120 * item->Index()))
+            placed.insert(item->Index());
+    }
+    EXPECT_THAT(placed, testing::IsSupersetOf({0, 1, 2, 3, 4}));
+}
+
 class ContentItemGridTest : public UiTest {
 protected:
     ContentItemGridTest() {
