@@ -12,13 +12,17 @@ namespace HotFix_Project
             Said("Mara", "Pirates again [angry] Meet me at <a link=sea:312,88>the old lighthouse north of Gull Rock, " +
                 "灯塔以北的海域 (312, 88)</a> before noon."),
             Said("老周", "收到 [anchor] 战报在这里：<a link=report:7>海燕号 [star] 大捷</a>"),
-            Said("Ivo", "Codes we don't know stay text: [kraken] [sad]"),
+            Said("Ivo", "Codes we don't know stay text: [kraken] [mermaid]"),
         };
 
         EmojiText lines;
         InputField entry;
 
         static string Said(string who, string words) { return "<color=#2fb5c8>" + who + "</color>  " + words; }
+
+        // The player's words as they were typed: an invisible space after each "<" keeps any tag of theirs from
+        // styling or linking anything, so it shows as text. Emoji codes are no tags and still show as pictures.
+        static string AsTyped(string words) { return words.Replace("<", "<\u200B"); }
 
         public override void Open()
         {
@@ -47,7 +51,7 @@ namespace HotFix_Project
             entry.BeginEditing();
             if (words == "") return;
             Log.Info("chat sent: \"" + words + "\"");
-            lines.text += "\n" + Said("You", words);
+            lines.text += "\n" + Said("You", AsTyped(words));
 
             // The oldest lines make room.
             while (lines.preferredHeight > lines.GetComponent<LayoutRect>().rect.height && lines.text.Contains("\n"))

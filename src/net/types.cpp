@@ -6,6 +6,30 @@
 #include "net/ping_probe.h"
 
 namespace tarn {
+namespace {
+
+// A form's fields, which the script gives as a dictionary. They go out in the order of its keys, that in
+// which the script added them.
+struct FieldsInOrder {
+    FormFields fields;
+};
+
+}  // namespace
+
+template <>
+struct ValueTraits<FieldsInOrder> {
+    static TypeRef Type() { return TypeRefOf<std::map<std::string, std::string>>(); }
+    static FieldsInOrder FromValue(const Value& value) {
+        FieldsInOrder result;
+        if (const auto* map = detail::ReadObject<MapValue>(value)) {
+            for (const Value& key : map->Keys()) {
+                result.fields.emplace_back(tarn::FromValue<std::string>(key),
+                                           tarn::FromValue<std::string>(map->Get(key)));
+            }
+        }
+        return result;
+    }
+};
 
 void DescribeNetTypes(TypeRegistry& types) {
     types.Describe<IHttpComponent>("IHttpComponent")
@@ -15,10 +39,8 @@ void DescribeNetTypes(TypeRegistry& types) {
             kBound)
         .Method(
             "Post",
-            [](IHttpComponent& http, const std::string& url, const std::map<std::string, std::string>& pairs,
-               ActionOf<std::string> callback) {
-                http.Post(url, FormFields(pairs.begin(), pairs.end()), std::move(callback));
-            },
+            [](IHttpComponent& http, const std::string& url, const FieldsInOrder& pairs,
+               ActionOf<std::string> callback) { http.Post(url, pairs.fields, std::move(callback)); },
             kBound);
 
     types.DescribeStatic("GameConfig")

@@ -2,6 +2,7 @@
 #include "net/http/http_post_component.h"
 #include "network_test.h"
 #include "startup/launch/launch.h"
+#include "support/test_script.h"
 
 namespace tarn {
 namespace {
@@ -57,6 +58,17 @@ TEST_F(HttpPostThreads, AFormsReplyGoesToTheCallbackAndThenTheScriptEvenAfterAnE
     Http().Post("missing", {}, nullptr);
     EXPECT_THAT(Heard(1), ElementsAre("http -100 404 Not Found\n"));
     EXPECT_EQ(announced, 2);
+}
+
+TEST_F(HttpPostThreads, AScriptsFormGoesOutInTheOrderOfItsFields) {
+    TestScript script(R"cs(
+        static void Post() => GameMain.Instance.GetTFWComponent<IHttpComponent>().Post("form",
+            new Dictionary<string, string> { { "name", "Zheng He" }, { "fleet", "treasure" }, { "age", "34" } }, null);
+    )cs");
+    script.Call("Post");
+    Heard(1);
+    ASSERT_EQ(server.Requests("/game/form").size(), 1u);
+    EXPECT_EQ(server.Requests("/game/form")[0].body, "name=Zheng%20He&fleet=treasure&age=34");
 }
 
 TEST_F(HttpPostThreads, AGetTaskTakesItsAddressAsItIs) {

@@ -1,8 +1,12 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "engine/base/files.h"
+#include "engine/render/pixel_texture.h"
+#include "support/pixel_test.h"
 #include "support/process.h"
 #include "support/sample_play.h"
+#include "support/temp_folder.h"
 
 // An `until` step that is never met fails the run, so the steps are the expectations.
 namespace tarn {
@@ -31,6 +35,43 @@ TEST(ListsScenario, TheScriptFillsRecycledCellsWithTheRightEntries) {
         until signing on
         click Shipyard/Upgrade
         until upgrade finished)");
+}
+
+// The most pixel rows in a row, down a line through the fleet's first column at 1280 x 720, that show the
+// view's dark ground: eight between two rows of cells, more where cells are missing.
+int LongestBareRun(const std::string& file) {
+    const auto picture = PixelTexture::Decode(Files::ReadBytes(file));
+    int longest = 0, run = 0;
+    for (int down = 141; down < 680; ++down) {
+        const Color pixel = picture->Pixel(50, picture->Height() - 1 - down);
+        run = pixel.g < 0.3f ? run + 1 : 0;
+        longest = std::max(longest, run);
+    }
+    return longest;
+}
+
+TEST(ListsScenario, NoFrameOfAFlingOrAGlideShowsABareStrip) {
+    const TempFolder folder;
+    std::vector<std::string> frames;
+    std::string steps = "until showing Fleet\nwait 0.5\ndrag 600 200 600 560\n";
+    const auto shoot = [&](int count) {
+        for (int i = 0; i < count; ++i) {
+            frames.push_back(folder / fmt::format("{}.png", frames.size()));
+            steps += "screenshot " + frames.back() + "\n";
+        }
+    };
+    shoot(40);
+    steps += "click Fleet/Jump\nclick List/Content/Go to 50000\n";
+    shoot(30);
+    const PlayResult result = PlayScene("Lists", steps, {"--resolution", "1280x720"});
+    ASSERT_EQ(result.status, 0) << result.log;
+
+    for (const std::string& frame : frames) EXPECT_LE(LongestBareRun(frame), 10) << frame;
+    // The frames show a moving list.
+    const auto first = PixelTexture::Decode(Files::ReadBytes(frames[0]));
+    for (const size_t later : {20, 39, 69}) {
+        EXPECT_GT(MeanDifference(*first, *PixelTexture::Decode(Files::ReadBytes(frames[later]))), 0.01f);
+    }
 }
 
 TEST(ListsScenario, TheScrollersAnswerRealDrags) {

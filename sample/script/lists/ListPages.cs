@@ -17,6 +17,8 @@ namespace HotFix_Project
             grid.Init();
             grid.OnItemShow = Filler("Ship");
             grid.itemCount = FleetSize;
+            string ships = grid.itemCount.ToString("N0", System.Globalization.CultureInfo.InvariantCulture);
+            page.Child("Title").GetComponent<Text>().text = $"{ships} ships in {grid.Items.Count} cells";
 
             var jump = page.Child("Jump").GetComponent<Dropdown>();
             jump.options = Array.ConvertAll(Bookmarks, index => $"Go to {index}");

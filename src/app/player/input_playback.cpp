@@ -1,13 +1,14 @@
 #include "app/player/input_playback.h"
 
+#include "app/player/frame_capture.h"
 #include "engine/base/application.h"
+#include "engine/base/services.h"
 #include "engine/base/strings.h"
 #include "engine/base/time.h"
 #include "engine/debug_gui/debug_gui.h"
 #include "engine/input/input.h"
 #include "engine/input/made_up_input.h"
 #include "engine/render/camera.h"
-#include "engine/render/graphics.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/canvas/screen_space.h"
 
@@ -61,7 +62,7 @@ bool InputPlayback::Try(const InputStep& step) {
     if (step.kind == Type) Input::Post(TextTyped{step.argument});
     if (step.kind == Drag)
         MadeUpInput::Drag({step.numbers[0], step.numbers[1]}, {step.numbers[2], step.numbers[3]});
-    if (step.kind == Screenshot) Guarded([&] { Graphics::SaveScreenshot(step.argument); });
+    if (step.kind == Screenshot) return Service<FrameCapture>().Take(step.argument);
     return true;
 }
 

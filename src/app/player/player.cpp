@@ -2,6 +2,7 @@
 
 #include <csignal>
 
+#include "app/player/frame_capture.h"
 #include "app/player/frame_pacer.h"
 #include "app/player/game_folder.h"
 #include "app/player/input_playback.h"
@@ -15,7 +16,6 @@
 #include "engine/host/window.h"
 #include "engine/host/window_input.h"
 #include "engine/reflect/type_registry.h"
-#include "engine/render/graphics.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/world.h"
 
@@ -52,6 +52,9 @@ int RunGame(const Options& options) {
         Service<Window>().Open(App().productName);
         ConnectInput(Service<Window>());
     }
+    // It joins the frames after the window, to read what that presents.
+    FrameCapture& capture = Service<FrameCapture>();
+    if (!options.screenshot.empty()) capture.KeepLastFrame();
     // Any other scene than the first skips start-up, so nothing will fetch the server's packages.
     if (!options.scene.empty() && options.scene != firstScene) AssetPackages::UseUnpublishedPackages();
     BuiltinResources::Require<SceneAsset>(kSceneFolder + (options.scene.empty() ? firstScene : options.scene))
@@ -63,7 +66,7 @@ int RunGame(const Options& options) {
         if (playback) playback->Advance();
         if (interrupted || (options.quitAfter && Time::UnscaledNow() >= *options.quitAfter)) App().Quit();
     }
-    if (!options.screenshot.empty()) Guarded([&] { Graphics::SaveScreenshot(options.screenshot); });
+    if (!options.screenshot.empty()) capture.SaveLast(options.screenshot);
     GetWorld().NotifyQuit();
     if (playback) playback->Finish();
     return *App().exitStatus;

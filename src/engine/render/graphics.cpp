@@ -4,7 +4,6 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/base/application.h"
-#include "engine/base/files.h"
 #include "engine/base/log.h"
 #include "engine/base/services.h"
 #include "engine/render/camera.h"
@@ -21,6 +20,7 @@ namespace {
 
 struct ScreenTexture {
     std::shared_ptr<RenderTexture> texture = std::make_shared<RenderTexture>();
+    bool drawn = false;
 };
 
 void DrawOverlay(RenderTexture& screen) {
@@ -56,18 +56,22 @@ RenderTexture& DrawScreen() {
         Guarded([&] { pipeline->RendererFor(camera->rendererIndex).DrawCamera(*camera, screen); });
     }
     DrawOverlay(*screen);
+    Service<ScreenTexture>().drawn = true;
     return *screen;
 }
 
 std::shared_ptr<PixelTexture> CaptureScreen() {
-    auto picture = DrawScreen().ReadPixels();
+    DrawScreen();
+    return ReadScreen();
+}
+
+std::shared_ptr<PixelTexture> ReadScreen() {
+    const ScreenTexture& screen = Service<ScreenTexture>();
+    if (!screen.drawn) return nullptr;
+    auto picture = screen.texture->ReadPixels();
     const std::span<std::uint8_t> bytes = picture->EditData();
     for (size_t alpha = 3; alpha < bytes.size(); alpha += 4) bytes[alpha] = 255;
     return picture;
-}
-
-void SaveScreenshot(const std::string& path) {
-    Files::Save(path, CaptureScreen()->EncodePng());
 }
 
 void Finish() {

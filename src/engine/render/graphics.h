@@ -26,7 +26,9 @@ void DrawCameraTextures();
 RenderTexture& DrawScreen();
 // The same, read back and opaque.
 std::shared_ptr<PixelTexture> CaptureScreen();
-void SaveScreenshot(const std::string& path);
+// The screen's texture as it was last drawn, which a window has presented, read back and opaque. Null when
+// it has not been drawn.
+std::shared_ptr<PixelTexture> ReadScreen();
 
 // Returns once the device has done all that it was given.
 void Finish();

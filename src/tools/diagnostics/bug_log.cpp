@@ -93,7 +93,11 @@ void BugLog::Clear() {
 void BugLog::Export() {
     relay_->Flush();
     std::string text = "\xEF\xBB\xBF";
-    for (const LogInfo& info : m_logEntries) text += info.desc;
+    // A stack trace ends without a line break, which the next entry would run into.
+    for (const LogInfo& info : m_logEntries) {
+        text += info.desc;
+        if (!text.ends_with('\n')) text += '\n';
+    }
     Files::Save(
         fmt::format("{}/Log_{}.txt", App().persistentDataPath, DateTime::Now().Format("yyyyMMddHHmm")),
         WithoutLastLineBreaks(text));

@@ -65,9 +65,9 @@ void AdaptiveReuseGrid::ToIndex(int index, bool is_force) {
     const GridGeometry geometry = Measure();
     if (!Check(geometry)) return;
     const Vector3 goal = geometry.ScrollGoal(index, mItemCount, View().Size());
+    // A jump ends any glide, which would otherwise carry the content back off.
+    std::exchange(c_toIndex, {}).Stop();
     if (is_force || !Owner().IsActive()) return GetTransform().SetLocalPosition(goal);
-
-    c_toIndex.Stop();
     c_toIndex = StartTask(GlideTo(goal));
 }
 
@@ -80,7 +80,12 @@ void AdaptiveReuseGrid::CallShow_OnItemShow() {
     if (!shown.empty()) CallAction(shown.front().item);
 }
 
-void AdaptiveReuseGrid::OnFrame() {
+void AdaptiveReuseGrid::OnEnable() {
+    CellList::OnEnable();
+    FollowScroll();
+}
+
+void AdaptiveReuseGrid::FollowContent() {
     const Vector2 position = GetTransform().LocalPosition();
     if (SquaredDistance(position, lastPosition) < 0.1f) return;
     lastPosition = position;
@@ -124,7 +129,9 @@ void AdaptiveReuseGrid::FollowScroll() {
 }
 
 bool AdaptiveReuseGrid::CalStartEndIndex() {
-    const EntryWindow window = Geometry().WindowAt(lastPosition, mItemCount);
+    // A view that has gone since Init leaves the rule of the half row alone.
+    const Vector2 viewSize = scrollViewRectTransform ? View().Size() : Vector2(0);
+    const EntryWindow window = Geometry().WindowAt(lastPosition, mItemCount, viewSize);
     if (window == EntryWindow{startIndex, endIndex}) return false;
     startIndex = window.first;
     endIndex = window.end;

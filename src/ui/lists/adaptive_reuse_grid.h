@@ -31,8 +31,8 @@ public:
     void CallShow_OnItemShow();
 
 private:
-    void OnEnable() override { FollowScroll(); }
-    void OnFrame() override;
+    void OnEnable() override;
+    void FollowContent() override;
     void CallAction(std::shared_ptr<Item> item) override;
 
     bool IsVertical() const { return scrollType == ScrollType::Vertical; }

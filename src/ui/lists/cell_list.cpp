@@ -1,6 +1,8 @@
 #include "ui/lists/cell_list.h"
 
 #include "engine/base/log.h"
+#include "engine/base/services.h"
+#include "ui/lists/late_follow.h"
 
 namespace tarn::ReuseContent {
 
@@ -8,6 +10,14 @@ std::vector<std::shared_ptr<Item>> CellList::Items() const {
     std::vector<std::shared_ptr<Item>> result;
     for (const Cell& cell : items.All()) result.push_back(cell.item);
     return result;
+}
+
+void CellList::OnEnable() {
+    Service<LateFollow>().Join(*this);
+}
+
+void CellList::OnDisable() {
+    Service<LateFollow>().Leave(*this);
 }
 
 bool CellList::Check(const GridGeometry& geometry) const {

@@ -21,6 +21,14 @@ public:
     std::vector<std::shared_ptr<Item>> Items() const;
 
 protected:
+    friend class LateFollow;
+
+    // Both call this class's.
+    void OnEnable() override;
+    void OnDisable() override;
+    // Late in every frame while it runs, once the content has moved for that frame.
+    virtual void FollowContent() {}
+
     Pitch GetPitch() const { return Pitch::Of(cellSize, spacing); }
     LayoutRect& View() const { return Required(scrollViewRectTransform, "scrollViewRectTransform"); }
     // Logs an error when the geometry is not valid.

@@ -51,10 +51,15 @@ int GridGeometry::EntryAt(Vector3 position) const {
     return TruncateToInt(vertical ? std::abs(row) * perLine + column : column * perLine + row);
 }
 
-EntryWindow GridGeometry::WindowAt(Vector2 contentPosition, int count) const {
-    // A row is kept until it is half a row out of sight; a column goes at once.
-    const double line = vertical ? Div(std::max(contentPosition.y - pitch.y * 0.5, 0.0), pitch.y)
-                                 : Div(std::max(-contentPosition.x, 0.0f), pitch.x);
+EntryWindow GridGeometry::WindowAt(Vector2 contentPosition, int count, Vector2 viewSize) const {
+    // A row is kept until it is half a row out of sight, unless the rows alive would then end above the
+    // view's bottom edge; a column goes at once.
+    double line = Div(std::max(-contentPosition.x, 0.0f), pitch.x);
+    if (vertical) {
+        const double kept = Div(std::max(contentPosition.y - pitch.y * 0.5, 0.0), pitch.y);
+        const double bottom = std::ceil((double(contentPosition.y) + viewSize.y) / pitch.y);
+        line = std::max(kept, bottom - linesAlive);
+    }
     const int cells = CellsFor(count);
     const int first = Clamp(TruncateToInt(line * perLine), 0, count - cells);
     return {first, first + cells};

@@ -43,7 +43,8 @@ struct GridGeometry {
     Vector2 ContentSize(int count) const;
     Vector3 PositionOf(int entry) const;
     int EntryAt(Vector3 position) const;
-    EntryWindow WindowAt(Vector2 contentPosition, int count) const;
+    // The lines that cover the view at this position of the content.
+    EntryWindow WindowAt(Vector2 contentPosition, int count, Vector2 viewSize) const;
     // The content's position that puts the entry's line first, but not past the last full page.
     Vector3 ScrollGoal(int entry, int count, Vector2 viewSize) const;
 };

@@ -4,9 +4,12 @@ namespace tarn::ReuseContent {
 
 void MultiColumnGrid::RefrashItemGrid() {
     CalValue();
-    const std::vector<Cell> first(items.All().begin(), items.All().begin() + itemRendererCount);
-    for (int i = 0; i < itemRendererCount; ++i) first[i].Assign(i, PositionOf(i));
-    Show(first);
+    if (itemRendererCount <= 0) return;
+    // The cells go to the entries in view, a whole set of them on the last page too.
+    const int first = std::min(CurrentWindow().first, itemCount - itemRendererCount);
+    const std::vector<Cell> cells(items.All().begin(), items.All().begin() + itemRendererCount);
+    for (int i = 0; i < itemRendererCount; ++i) cells[i].Assign(first + i, PositionOf(first + i));
+    Show(cells);
 }
 
 void MultiColumnGrid::InsertItem(int _itemCount, int insertIndex) {

@@ -7,8 +7,8 @@ namespace tarn::ReuseContent {
 // A recycling list with as many columns as its view holds.
 class MultiColumnGrid : public RecyclingList {
 public:
-    // Shows the first entries, wherever the view is scrolled to.
-    virtual void RefrashItemGrid();
+    // Lays the cells out again for the entries in view and refills them.
+    void RefrashItemGrid();
     // Both take the new number of entries and the place of the change.
     void InsertItem(int _itemCount, int insertIndex);
     void DeleteItem(int _itemCount, int deleteIndex);

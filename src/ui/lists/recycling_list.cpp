@@ -37,7 +37,7 @@ void RecyclingList::GlideToRow(int row) {
     StartTask(GlideTo(GetPitch().At(0, -row), 1));
 }
 
-void RecyclingList::OnFrame() {
+void RecyclingList::FollowContent() {
     if (!IsLaidOut() || !HasScrolled()) return;
     const Window window = CurrentWindow();
     lastRTF_x = GetTransform().LocalPosition().x;
@@ -48,7 +48,8 @@ void RecyclingList::OnFrame() {
         const int entry = EntryAt(cell.transform->LocalPosition() - PositionOf(0));
         if (entry < window.first || entry > window.lastKept) cell.Assign(Item::kFree, ParkingPlace());
     }
-    Show(Fill(window));
+    // The cell kept at the end may have been lost in a long move; a cell is left over for it then.
+    Show(Fill({window.first, std::min(window.lastKept + 1, itemCount)}));
 }
 
 int RecyclingList::EntryAt(Vector3 position) const {

@@ -40,7 +40,7 @@ protected:
     float lastRTF_x = 0, lastRTF_y = 0;  // where the content was when the cells last followed it
 
 private:
-    void OnFrame() override;
+    void FollowContent() override;
     int EntryAt(Vector3 position) const;
 };
 

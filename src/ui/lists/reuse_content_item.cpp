@@ -23,7 +23,9 @@ void ReuseContentItem::DeleteItem(int _itemCount, int deleteIndex) {
 }
 
 void ReuseContentItem::ToIndex(int index) {
-    GlideToRow(Clamp(index, 0, TruncateToInt(double(itemCount) - itemRendererCount + 1)));
+    // The limit counts the rows that the view holds whole, and one more.
+    const double rows = std::min(RowsInView() + 1.0, double(itemCount));
+    GlideToRow(Clamp(index, 0, TruncateToInt(itemCount - rows + 1)));
 }
 
 void ReuseContentItem::OnStart() {
@@ -40,7 +42,8 @@ void ReuseContentItem::OnStart() {
 bool ReuseContentItem::FitContent() {
     if (!Check({true, GetPitch(), 1, 1})) return false;
     rowMaxCount = 1;
-    itemRendererCount = std::min(TruncateToInt(RowsInView() + 1.0), itemCount);
+    // Enough rows to cover the view at any offset, also when it does not hold a whole number of them.
+    itemRendererCount = std::min(CellsCovering(View().SizeDelta().y, GetItemSizeY()), itemCount);
     mRTF().SetSizeDelta({0, GetPitch().At(0, -double(itemCount)).y});
     return true;
 }

@@ -11,12 +11,6 @@ void ReuseContentItemGrid::Init() {
     RefrashItemGrid();
 }
 
-void ReuseContentItemGrid::RefrashItemGrid() {
-    // The cells go back to the start, so a row that is scrolled has to catch up in the next frame.
-    if (IsRow()) lastRTF_x = 0;
-    MultiColumnGrid::RefrashItemGrid();
-}
-
 void ReuseContentItemGrid::ToIndex(int index) {
     if (!IsRow()) return MultiColumnGrid::ToIndex(index);
     if (Row().IsValid()) StartTask(GlideTo(Row().ScrollGoal(index, itemCount, View().Size()), 0));
@@ -38,7 +32,8 @@ int ReuseContentItemGrid::FitContent(const GridGeometry& geometry) {
 
 RecyclingList::Window ReuseContentItemGrid::CurrentWindow() const {
     if (!IsRow()) return MultiColumnGrid::CurrentWindow();
-    const EntryWindow window = Row().WindowAt(GetTransform().LocalPosition(), itemCount);
+    // A row's window does not depend on the view's size.
+    const EntryWindow window = Row().WindowAt(GetTransform().LocalPosition(), itemCount, Vector2(0));
     return {window, window.end - 1};
 }
 

@@ -13,7 +13,6 @@ class ReuseContentItemGrid final : public MultiColumnGrid {
 public:
     // Runs when it starts, unless it was called before. Every call makes a further set of cells.
     void Init();
-    void RefrashItemGrid() override;
     void ToIndex(int index) override;
 
 private:

@@ -75,7 +75,7 @@ TEST_F(BugLogTest, ExportsEveryEntryWhateverTheFilter) {
     const std::filesystem::path file = *std::filesystem::directory_iterator(folder / "data");
     EXPECT_THAT(file.filename().string(), testing::MatchesRegex("Log_[0-9]{12}\\.txt"));
     const Bytes content = Files::ReadBytes(file);
-    EXPECT_EQ(AsText(content), "\xEF\xBB\xBF错\ntracelast");
+    EXPECT_EQ(AsText(content), "\xEF\xBB\xBF错\ntrace\nlast");
 }
 
 TEST_F(BugLogTest, AFloodIsSpreadOverFramesButClearedWhole) {

@@ -33,6 +33,27 @@ TEST_F(AdaptiveGridTest, DragsRecycleAFixedSetOfCellsWithTheRightEntries) {
     EXPECT_EQ(grid.GetTransform().ChildCount(), 15);
 }
 
+TEST_F(AdaptiveGridTest, AFlungListShowsEveryEntryInViewInEveryFrame) {
+    // 3.4, 4 and 4.6 rows in view. The scroll view moves the content late in the frame, after the grid's
+    // frame call.
+    for (const float height : {408, 480, 560}) {
+        SCOPED_TRACE(height);
+        Make({320, height}).Init();
+        list->SetItemCount(count = 100'000);
+        if (height == 408) WatchFrames(3);
+        Fling(300);
+        EXPECT_GT(Position().y, 1000);
+        Fling(-150);
+        EXPECT_THAT(bare, testing::IsEmpty());
+        bare.clear();
+
+        // At rest too, wherever a row boundary lies.
+        for (int y = 0; y <= 600; y += 12) ScrollTo({0, y});
+        EXPECT_THAT(bare, testing::IsEmpty());
+        DestroyAtOnce(list->scrollViewRectTransform->Owner());
+    }
+}
+
 TEST_F(AdaptiveGridTest, ARowIsKeptUntilItIsHalfARowOutOfSight) {
     Filled(100);
     TakeFills();
@@ -87,6 +108,13 @@ TEST_F(AdaptiveGridTest, ToIndexGlidesToTheRowButNotPastTheLastPage) {
     grid.ToIndex(31);
     Run(2);
     EXPECT_EQ(Position(), Vector2(0, 1200));
+
+    // A jump ends the glide under way.
+    grid.ToIndex(90);
+    Step(3);
+    grid.ToIndex(3, true);
+    Run(1);
+    EXPECT_EQ(Position(), Vector2(0, 120));
 
     grid.Owner().SetActive(false);
     grid.ToIndex(99);

@@ -26,6 +26,35 @@ TEST_F(ItemGridTest, EveryRowInViewIsFilledOnTheWayDownAndUp) {
     EXPECT_EQ(list->Items().size(), 24u);
 }
 
+TEST_F(ItemGridTest, NoFrameShowsABareCellInAFlingOrALongMoveBack) {
+    Make({400, 600}).itemCount = count = 1000;
+    Step();
+    WatchFrames(4);
+    Fling(300);
+    EXPECT_GT(Position().y, 1000);
+    Fling(-150);
+    // The cells all lie below the view before this move, and the one kept at the window's end is lost.
+    ScrollTo({0, 3000});
+    ScrollTo({0, 60});
+    EXPECT_THAT(bare, testing::IsEmpty());
+}
+
+TEST_F(ItemGridTest, ARefreshFillsTheRowsInView) {
+    Make({400, 600}).itemCount = count = 101;
+    Step();
+    ScrollTo({0, 1300});
+    TakeFills();
+    WatchFrames(4);
+    list->itemCount = count = 99;
+    list->RefrashItemGrid();
+    EXPECT_EQ(TakeFills().front(), 40);
+    Step();
+    ScrollTo({0, 99 * 30 - 600});
+    list->RefrashItemGrid();
+    Step();
+    EXPECT_THAT(bare, testing::IsEmpty());
+}
+
 TEST_F(ItemGridTest, AMoveThatIsHeldOffItsGoalStillEnds) {
     Make({400, 650}).itemCount = 101;
     Step();
@@ -121,6 +150,18 @@ TEST_F(ColumnTest, RecyclesOneColumnAndClosesTheGapAtItsEnd) {
 
     list->DeleteItem(19, 18);
     EXPECT_EQ(Position().y, 16 * 120);
+}
+
+TEST_F(ColumnTest, CoversAViewThatHoldsPartOfARow) {
+    Make({300, 408}).itemCount = 20;
+    Step();
+    ScrollTo({0, 96});
+    std::set<int> placed;
+    for (const auto& item : list->Items()) {
+        if (Vector2(item->itemData->GetTransform().LocalPosition()) == Vector2(80, -120 * item->Index()))
+            placed.insert(item->Index());
+    }
+    EXPECT_THAT(placed, testing::IsSupersetOf({0, 1, 2, 3, 4}));
 }
 
 class ContentItemGridTest : public UiTest {

@@ -3,6 +3,7 @@
 #include <map>
 
 #include "core/ui/serializable_key_object.h"
+#include "engine/base/frame_loop.h"
 #include "engine/ui/widgets/scroll_view.h"
 #include "support/ui_test.h"
 #include "ui/lists/cell_list.h"
@@ -60,7 +61,40 @@ protected:
         return -1;
     }
 
+    // From now on, notes in every frame, as it is presented, each entry of a vertical grid with `columns`
+    // columns that the view shows some of and no cell shows.
+    void WatchFrames(int columns) {
+        Service<FrameLoop>().Add(FramePhase::Present, [this, columns] {
+            if (!list) return;
+            const LayoutRect& view = *list->scrollViewRectTransform;
+            const float top = std::max(Position().y, 0.0f), bottom = top + view.Size().y;
+            for (int row = FloorToInt(top / kPitch.y); row * kPitch.y < bottom; ++row) {
+                for (int entry = row * columns; entry < (row + 1) * columns && entry < count; ++entry) {
+                    if (SeenAt(entry % columns, row) != entry) bare.push_back({FloorToInt(top), entry});
+                }
+            }
+        });
+    }
+    // Flings the content with the scroll view's inertia on, and lets it coast to rest.
+    void Fling(float distance) {
+        ScrollView& scroller = list->scrollViewRectTransform->Owner().template Require<ScrollView>();
+        scroller.inertia = true;
+        Drag({50, 100}, {50, 100 + distance}, 4);
+        for (int frame = 0; frame < 600 && scroller.velocity != Vector2(0); ++frame) Step();
+        EXPECT_EQ(scroller.velocity, Vector2(0));
+    }
+
+    struct Bare {
+        int contentY, entry;
+        bool operator==(const Bare&) const = default;
+        friend void PrintTo(const Bare& bare, std::ostream* out) {
+            *out << "entry " << bare.entry << " at content y " << bare.contentY;
+        }
+    };
+
     Ref<List> list;
+    int count = 0;  // the entries, for WatchFrames
+    std::vector<Bare> bare;
     std::vector<int> fills;
     std::map<const Item*, int> filledWith;
 };

@@ -67,6 +67,25 @@ TEST_F(TextEffectsTest, AnOutlineEnlargesEachTriangleBehindItsShadow) {
         EXPECT_FALSE(glm::any(glm::isnan(vertex.uv0)));
 }
 
+TEST_F(TextEffectsTest, AShadowWithoutGradientKeysIsDrawnAndANewGradientRedrawsIt) {
+    Graphic& square = Square(R"("Text2DOutline": {"bUseShadow": true, "bUseShadowGradient": true})");
+    Step();
+    ASSERT_EQ(VerticesOf(square).size(), 12u);
+    EXPECT_EQ(VerticesOf(square)[0].color, Color32(255, 255, 255));
+
+    auto& outline = square.Require<Text2DOutline>();
+    outline.SetShadowGradient({{{0, Colors::kRed}}});
+    outline.SetBUseTextGradient(true);
+    outline.SetTextGradient({{{0, Colors::kBlue}}});
+    Step();
+    EXPECT_EQ(VerticesOf(square)[0].color, Color32(255, 0, 0));
+    EXPECT_EQ(VerticesOf(square)[6].color, Color32(0, 0, 255));
+    // That keeps the settings, and so the material.
+    outline.SetTextGradient({{{0, Colors::kGreen}}});
+    Step();
+    EXPECT_EQ(VerticesOf(square)[6].color, Color32(0, 255, 0));
+}
+
 TEST_F(TextEffectsTest, EqualOutlinesShareAMaterialUntilTheLastGoes) {
     Graphic& first = Square(R"("Text2DOutline": {"outlineWidth": 2})");
     Graphic& second = Square(R"("Text2DOutline": {"outlineWidth": 2})");

@@ -77,8 +77,10 @@ void Text2DOutline::ModifyMesh(MeshBuilder& mesh) {
     if (bUseShadow) {
         shadow = text;
         EnlargeGlyphs(shadow, shadowOutlineWidth);
-        MakeShadow(shadow, shadowOutlineOffset, At(shadowGradient.keys, 0, "shadowGradient").color,
-                   bShadowAlphaStand);
+        // A gradient without keys still gives the shadow a colour, its own one.
+        const Color color =
+            shadowGradient.keys.empty() ? shadowGradient.Evaluate(0) : shadowGradient.keys.front().color;
+        MakeShadow(shadow, shadowOutlineOffset, color, bShadowAlphaStand);
         if (bUseShadowGradient) ApplyGradient(shadow, shadowGradient);
     }
     EnlargeGlyphs(text, outlineWidth);
