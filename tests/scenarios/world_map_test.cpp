@@ -11,12 +11,12 @@ namespace {
 
 TEST(WorldMapScenario, ATapSelectsAnAreaAndADragDoesNot) {
     const PlayResult result = PlayScene("WorldMap",
-                                        "click Infos/10\nuntil Selected area: 10\n"
+                                        "until sample started\nclick Infos/10\nuntil Selected area: 10\n"
                                         "drag 160 90 120 110\n"
                                         "click Infos/10\nuntil Selected area: 0\n",
                                         {"--resolution", "320x180"});
     EXPECT_EQ(result.status, 0);
-    EXPECT_THAT(result.log, testing::ContainsRegex("sucess\nSelected area: 10\nSelected area: 0\n$"));
+    EXPECT_THAT(result.log, testing::ContainsRegex("sample started\nSelected area: 10\nSelected area: 0\n$"));
 }
 
 // The share of the pixels in one top corner, a strip beside the top line's texts, that changed between two
@@ -59,7 +59,7 @@ TEST(WorldMapScenario, TheSeaFillsTheWidestViewAtEveryCornerOfTheMap) {
                                  std::string(folder.Path()), corner);
         }
         const PlayResult result = PlayScene("WorldMap", steps, {"--resolution", resolution});
-        ASSERT_EQ(result.status, 0) << result.log;
+        ASSERT_EQ(result.status, 0);
 
         const auto load = [&](const std::string& name) {
             return PixelTexture::Decode(Files::ReadBytes(folder / name));
@@ -73,6 +73,65 @@ TEST(WorldMapScenario, TheSeaFillsTheWidestViewAtEveryCornerOfTheMap) {
             for (const bool right : {false, true}) EXPECT_GT(ChangeInTopCorner(*a, *b, right), 0.5f) << right;
         }
     }
+}
+
+template <class Test>
+float ShareOf(const PixelTexture& picture, Test test) {
+    int count = 0;
+    for (int y = 0; y < picture.Height(); ++y) {
+        for (int x = 0; x < picture.Width(); ++x) count += test(picture.Pixel(x, y));
+    }
+    return static_cast<float>(count) / static_cast<float>(picture.Width() * picture.Height());
+}
+
+float Warmth(const PixelTexture& picture) {
+    return ShareOf(picture, [](Color c) { return c.r > c.b; });
+}
+
+// The dark plates behind the areas' titles.
+bool IsPlate(Color c) {
+    return c.r < 0.15f && c.g < 0.26f && c.b < 0.38f && c.b > c.g;
+}
+
+TEST(WorldMapScenario, ThePresetsLightTheMapAndTheBillboardsGrowWithDistance) {
+    const TempFolder folder;
+    const std::string day = folder / "day.png", dusk = folder / "dusk.png", far = folder / "far.png";
+    const PlayResult result = PlayScene(
+        "WorldMap",
+        fmt::format(
+            "until 设置成功:True:Linear=500=1500\nwait 0.5\nscreenshot {}\n"
+            "drag 320 200 290 200\nwheel -20\nwait 0.5\nscreenshot {}\n"
+            "click Canvas/Dusk\nuntil 设置成功:True:ExponentialSquared=500=1500\nwait 0.5\nscreenshot {}\n",
+            day, far, dusk),
+        {"--resolution", "640x360"});
+    ASSERT_EQ(result.status, 0);
+
+    const auto dayPicture = PixelTexture::Decode(Files::ReadBytes(day));
+    const auto duskPicture = PixelTexture::Decode(Files::ReadBytes(dusk));
+    const auto farPicture = PixelTexture::Decode(Files::ReadBytes(far));
+    EXPECT_LT(Warmth(*dayPicture), 0.1f);
+    EXPECT_GT(Warmth(*duskPicture), 0.3f);
+    // Seen from afar the map covers half as much of the view, and its plates would too.
+    const float nearPlates = ShareOf(*dayPicture, IsPlate), farPlates = ShareOf(*farPicture, IsPlate);
+    EXPECT_GT(nearPlates, 0.01f);
+    EXPECT_GT(farPlates, 0.9f * nearPlates);
+}
+
+TEST(WorldMapScenario, APlayListSailsTheConvoyOutAndHome) {
+    // A tap on the ship selects the area under it, and a second one lets it go. The way out takes 12 s and
+    // the way home 8.
+    const PlayResult result =
+        PlayScene("WorldMap",
+                  "until sample started\nclick Convoy/Ship\nuntil Selected area: 10\n"
+                  "click Canvas/Sail\nwait 12.5\nclick Convoy/Ship\nuntil Selected area: 11\n"
+                  "click Canvas/Sail\nwait 8.5\nclick Convoy/Ship\nuntil Selected area: 10\n"
+                  "click Convoy/Ship\nuntil Selected area: 0\n",
+                  {"--resolution", "320x180"});
+    EXPECT_EQ(result.status, 0);
+    EXPECT_THAT(result.log, testing::ContainsRegex("Selected area: 10\n"
+                                                   "The convoy sails for the outpost\nSelected area: 11\n"
+                                                   "The convoy sails home\nSelected area: 10\n"
+                                                   "Selected area: 0\n$"));
 }
 
 }  // namespace
