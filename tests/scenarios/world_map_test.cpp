@@ -117,18 +117,21 @@ TEST(WorldMapScenario, ThePresetsLightTheMapAndTheBillboardsGrowWithDistance) {
     EXPECT_GT(farPlates, 0.9f * nearPlates);
 }
 
-TEST(WorldMapScenario, APlayListSailsTheConvoyOutAndHome) {
-    // A tap on the ship selects the area under it, and a second one lets it go. The way out takes 12 s and
-    // the way home 8.
+TEST(WorldMapScenario, TheQuayIsMergedAndAPlayListSailsTheConvoyOutAndHome) {
+    // A tap on a thing selects the area under it, and a second one lets it go. The quay's stones and posts
+    // stand as one mesh for each material. The convoy's way out takes 12 s and the way home 8.
     const PlayResult result =
         PlayScene("WorldMap",
-                  "until sample started\nclick Convoy/Ship\nuntil Selected area: 10\n"
+                  "until sample started\n"
+                  "click Quay/Combine_Stone/Stone\nuntil Selected area: 4\n"
+                  "click Quay/Combine_Wood/Wood\nuntil Selected area: 0\n"
+                  "click Convoy/Ship\nuntil Selected area: 10\n"
                   "click Canvas/Sail\nwait 12.5\nclick Convoy/Ship\nuntil Selected area: 11\n"
                   "click Canvas/Sail\nwait 8.5\nclick Convoy/Ship\nuntil Selected area: 10\n"
                   "click Convoy/Ship\nuntil Selected area: 0\n",
                   {"--resolution", "320x180"});
     EXPECT_EQ(result.status, 0);
-    EXPECT_THAT(result.log, testing::ContainsRegex("Selected area: 10\n"
+    EXPECT_THAT(result.log, testing::ContainsRegex("Selected area: 4\nSelected area: 0\nSelected area: 10\n"
                                                    "The convoy sails for the outpost\nSelected area: 11\n"
                                                    "The convoy sails home\nSelected area: 10\n"
                                                    "Selected area: 0\n$"));
