@@ -64,6 +64,26 @@ bool IsBoat(Color c) {
     return c.r > c.b + 0.1f;
 }
 
+bool IsPennant(Color c) {
+    return c.r > 0.85f && c.g > 0.6f && c.b < 0.3f;
+}
+
+TEST(CameraDemosScenario, APennantKeepsToTheWindWhileItsBoatSwings) {
+    // At 640 x 360 the pennant of "Gull" streams east from its mast top at about (137, 245); the hull, which
+    // points north, swings through 50 degrees between the two pictures.
+    const TempFolder folder;
+    const std::string early = folder / "early.png", late = folder / "late.png";
+    const PlayResult result =
+        PlayScene("Moorings", fmt::format("wait 1\nscreenshot {}\nwait 6\nscreenshot {}\n", early, late),
+                  {"--resolution", "640x360"});
+    ASSERT_EQ(result.status, 0);
+    const auto a = PixelTexture::Decode(Files::ReadBytes(early)),
+               b = PixelTexture::Decode(Files::ReadBytes(late));
+    const Box east{150, 240, 10}, hull{150, 170, 50};
+    EXPECT_GT(DifferenceIn(*a, *b, hull), 0.02f);
+    for (const auto& picture : {a, b}) EXPECT_GT(ShareIn(*picture, east, IsPennant), 0.8f);
+}
+
 TEST(CameraDemosScenario, TheMouseDragsABoatAndTheChartZoomsAndPans) {
     // At 640 x 360 the boat "Gull" stands about (172, 229) and the chart fills the square from (480, 10).
     const Box start{152, 209, 40}, end{324, 70, 40}, chart{480, 10, 90};
