@@ -117,6 +117,36 @@ TEST(WorldMapScenario, ThePresetsLightTheMapAndTheBillboardsGrowWithDistance) {
     EXPECT_GT(farPlates, 0.9f * nearPlates);
 }
 
+// Lit walls of the harbour's sheds.
+bool IsLitShed(Color c) {
+    return c.r > 0.75f && c.g > 0.65f && c.b > 0.3f && c.r > c.b + 0.2f;
+}
+
+TEST(WorldMapScenario, TheHarboursShedsKeepTheLightBakedWithThemAtDusk) {
+    // Close over the harbour at 640 x 360, its sheds fill the strip from (170, 160) to (230, 195).
+    const TempFolder folder;
+    const std::string day = folder / "day.png", dusk = folder / "dusk.png";
+    const PlayResult result =
+        PlayScene("WorldMap",
+                  fmt::format("until sample started\ndrag 425 75 320 200\npinch 320 180 5\n"
+                              "wait 0.5\nscreenshot {}\nclick Canvas/Dusk\nwait 0.5\n"
+                              "screenshot {}\n",
+                              day, dusk),
+                  {"--resolution", "640x360"});
+    ASSERT_EQ(result.status, 0);
+    const auto share = [](const std::string& file) {
+        const auto picture = PixelTexture::Decode(Files::ReadBytes(file));
+        int lit = 0;
+        for (int y = 160; y < 195; ++y) {
+            for (int x = 170; x < 230; ++x) lit += IsLitShed(picture->Pixel(x, y));
+        }
+        return static_cast<float>(lit) / (35 * 60);
+    };
+    const float byDay = share(day), atDusk = share(dusk);
+    EXPECT_GT(byDay, 0.15f);
+    EXPECT_NEAR(atDusk, byDay, 0.05f);
+}
+
 TEST(WorldMapScenario, TheQuayIsMergedAndAPlayListSailsTheConvoyOutAndHome) {
     // A tap on a thing selects the area under it, and a second one lets it go. The quay's stones and posts
     // stand as one mesh for each material. The convoy's way out takes 12 s and the way home 8.
