@@ -10,8 +10,8 @@ namespace {
 using Kind = InputStep::Kind;
 
 Kind KindNamed(std::string_view word) {
-    static constexpr std::string_view kWords[] = {"wait", "until", "click",      "rightclick", "key",
-                                                  "type", "drag",  "screenshot", "quit"};
+    static constexpr std::string_view kWords[] = {"wait", "until", "click", "rightclick", "key", "type",
+                                                  "drag", "pinch", "wheel", "screenshot", "quit"};
     const auto found = std::ranges::find(kWords, word);
     if (found == std::end(kWords)) throw Error("There is no step \"{}\"", word);
     return static_cast<Kind>(found - kWords);
@@ -36,6 +36,16 @@ InputStep ParseStep(std::string_view line, int lineNumber) {
     if (step.argument.empty() && step.kind != Kind::Quit) throw Error("\"{}\" needs an argument", word);
     if (step.kind == Kind::Wait) step.numbers = ParseNumbers(step.argument, 1);
     if (step.kind == Kind::Drag) step.numbers = ParseNumbers(step.argument, 4);
+    if (step.kind == Kind::Pinch) {
+        step.numbers = ParseNumbers(step.argument, 3);
+        if (step.numbers[2] <= 0) throw Error("A pinch's scale must be above 0");
+    }
+    if (step.kind == Kind::Wheel) {
+        step.numbers = ParseNumbers(step.argument, 1);
+        const float steps = step.numbers[0];
+        if (steps == 0 || steps != std::trunc(steps) || std::abs(steps) > 1000)
+            throw Error("The wheel turns by a whole number of notches, 1 to 1000 either way");
+    }
     if (step.kind == Kind::Key) step.chord = MadeUpInput::ParseChord(step.argument);
     return step;
 }

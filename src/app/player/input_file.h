@@ -18,10 +18,12 @@ namespace tarn {
 //   key NAME            such as "Return" or "Shift+Left"
 //   type TEXT
 //   drag X Y X Y        in screen pixels from the bottom left; without movement it is a click
+//   pinch X Y SCALE     two fingers about X Y part until they are SCALE times as far apart (below 1: close)
+//   wheel STEPS         whole notches at the pointer, one a frame; positive turns away from the user
 //   screenshot FILE
 //   quit
 struct InputStep {
-    enum class Kind { Wait, Until, Click, RightClick, Key, Type, Drag, Screenshot, Quit };
+    enum class Kind { Wait, Until, Click, RightClick, Key, Type, Drag, Pinch, Wheel, Screenshot, Quit };
 
     Kind kind;
     int lineNumber;

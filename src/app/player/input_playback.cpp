@@ -62,6 +62,8 @@ bool InputPlayback::Try(const InputStep& step) {
     if (step.kind == Type) Input::Post(TextTyped{step.argument});
     if (step.kind == Drag)
         MadeUpInput::Drag({step.numbers[0], step.numbers[1]}, {step.numbers[2], step.numbers[3]});
+    if (step.kind == Pinch) MadeUpInput::Pinch({step.numbers[0], step.numbers[1]}, step.numbers[2]);
+    if (step.kind == Wheel) MadeUpInput::Wheel(static_cast<int>(step.numbers[0]));
     if (step.kind == Screenshot) return Service<FrameCapture>().Take(step.argument);
     return true;
 }

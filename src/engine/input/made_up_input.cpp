@@ -1,5 +1,7 @@
 #include "engine/input/made_up_input.h"
 
+#include <cmath>
+
 #include "engine/base/strings.h"
 #include "engine/input/input.h"
 
@@ -25,6 +27,29 @@ void Drag(Vector2 from, Vector2 to, int frames) {
 void Tap(Vector2 position) {
     Input::Post(TouchChanged{0, TouchPhase::Began, position});
     Input::Post(TouchChanged{0, TouchPhase::Ended, position});
+}
+
+void Pinch(Vector2 center, float scale, int frames) {
+    constexpr float kWideHalfSpread = 200;
+    const float from = scale >= 1 ? kWideHalfSpread / scale : kWideHalfSpread;
+    const float to = scale >= 1 ? kWideHalfSpread : kWideHalfSpread * scale;
+    const auto post = [&](TouchPhase phase, float halfSpread) {
+        Input::Post(TouchChanged{0, phase, center - Vector2(halfSpread, 0)});
+        Input::Post(TouchChanged{1, phase, center + Vector2(halfSpread, 0)});
+        Input::Post(FrameBreak{});
+    };
+    post(TouchPhase::Began, from);
+    for (int frame = 1; frame <= frames; ++frame)
+        post(TouchPhase::Moved, std::lerp(from, to, static_cast<float>(frame) / frames));
+    post(TouchPhase::Ended, to);
+}
+
+void Wheel(int notches) {
+    const float notch = notches < 0 ? -1.0f : 1.0f;
+    for (int turned = 0; turned < std::abs(notches); ++turned) {
+        Input::Post(WheelTurned{{0, notch}});
+        Input::Post(FrameBreak{});
+    }
 }
 
 void Press(const std::vector<Key>& chord) {

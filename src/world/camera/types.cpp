@@ -34,7 +34,7 @@ void DescribeMapCameraTypes(TypeRegistry& types) {
         .Field("min", &Bounds::min, kStored | kBound)
         .Field("max", &Bounds::max, kStored | kBound);
     types.Describe<LodSettings, DataAsset>("LodSettings")
-        .Field("basementScaleCurve", &LodSettings::basementScaleCurve);
+        .Field("basementScaleCurve", &LodSettings::basementScaleCurve, kStored | kBound);
     types.Describe<CameraSetting, DataAsset>("CameraSetting")
         .Field("bounds", &CameraSetting::bounds)
         .Field("MaxMagnitude", &CameraSetting::MaxMagnitude)

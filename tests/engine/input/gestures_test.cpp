@@ -2,6 +2,7 @@
 
 #include "app/wiring/gesture_wiring.h"
 #include "engine/input/input.h"
+#include "engine/input/made_up_input.h"
 #include "support/ui_test.h"
 
 namespace tarn {
@@ -68,6 +69,36 @@ TEST_F(GesturesTest, TheWheelPinchesOnlyWhereTheSceneAsksForIt) {
     EXPECT_EQ(turn(), 1);
     Spawn<WheelPinch>();
     EXPECT_FLOAT_EQ(turn(), 1.1f);
+}
+
+TEST_F(GesturesTest, AMadeUpPinchAndWheelPlayOutOverFrames) {
+    Spawn<WheelPinch>();
+    const auto play = [&] {
+        float ratio = 1;
+        int frames = 0;
+        while (Input::HasPendingEvents()) {
+            Step();
+            const float step = Gestures::PinchRatio(Gestures::Fingers());
+            frames += step != 1;
+            ratio *= step;
+        }
+        return std::pair(ratio, frames);
+    };
+
+    MadeUpInput::Pinch({640, 360}, 4);
+    const auto [apart, apartFrames] = play();
+    EXPECT_NEAR(apart, 0.25f, 1e-4f);
+    EXPECT_EQ(apartFrames, 10);
+    EXPECT_TRUE(Gestures::Fingers().empty());
+
+    MadeUpInput::Pinch({640, 360}, 0.5f, 4);
+    EXPECT_NEAR(play().first, 2, 1e-4f);
+
+    Input::Post(MouseMoved{{640, 360}});
+    MadeUpInput::Wheel(-3);
+    const auto [turned, turnedFrames] = play();
+    EXPECT_NEAR(turned, std::pow(1.1f, 3), 1e-4f);
+    EXPECT_EQ(turnedFrames, 3);
 }
 
 }  // namespace

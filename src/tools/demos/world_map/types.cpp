@@ -6,6 +6,7 @@
 #include "tools/demos/world_map/world_map_demo.h"
 #include "world/map/map_line.h"
 #include "world/map/world_mark.h"
+#include "world/scenery/load_effect_by_name.h"
 
 namespace tarn {
 
@@ -21,7 +22,8 @@ void DescribeWorldMapDemoTypes(TypeRegistry& types) {
         .Field("areaTemplate", &WorldMapDemo::areaTemplate)
         .Field("infoTemplate", &WorldMapDemo::infoTemplate)
         .Field("lines", &WorldMapDemo::lines)
-        .Field("marks", &WorldMapDemo::marks);
+        .Field("marks", &WorldMapDemo::marks)
+        .Field("pickEffect", &WorldMapDemo::pickEffect);
 
     types.Describe<ClickDebug, Component>("ClickDebug");
     types.Describe<ToPosition, Component>("ToPosition")

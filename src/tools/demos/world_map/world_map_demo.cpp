@@ -8,6 +8,7 @@
 #include "world/map/ring_areas.h"
 #include "world/map/world_map_control.h"
 #include "world/map/world_mark.h"
+#include "world/scenery/load_effect_by_name.h"
 
 namespace tarn {
 namespace {
@@ -104,6 +105,12 @@ void WorldMapDemo::Tap(Vector2 screenPosition) {
     auto& control = Require<WorldMapControl>();
     control.TapArea(RingAreas::AreaAt({onSea.x, onSea.z}), {});
     Log::Info("Selected area: {}", control.curChooseAreaId);
+    if (!pickEffect) return;
+    SceneObject& place = pickEffect->effectTrans->Owner();
+    place.SetActive(control.curChooseAreaId != 0);
+    if (control.curChooseAreaId == 0) return;
+    place.GetTransform().SetPosition({onSea.x, place.GetTransform().Position().y, onSea.z});
+    pickEffect->LoadEffect(0);
 }
 
 }  // namespace tarn

@@ -8,6 +8,7 @@
 
 namespace tarn {
 
+class LoadEffectByName;
 class MapLine;
 class WorldMark;
 
@@ -26,6 +27,8 @@ public:
     Ref<SceneObject> areaTemplate, infoTemplate;
     Ref<MapLine> lines;
     std::vector<Ref<WorldMark>> marks;
+    // Shows its first effect where an area is picked, and hides it when the area is let go. May be empty.
+    Ref<LoadEffectByName> pickEffect;
 
 private:
     void OnWake() override;
