@@ -1,6 +1,7 @@
 #include "core/assets/asset_loader_component.h"
 #include "core/registry/game_main.h"
 #include "engine/assets/asset.h"
+#include "engine/base/application.h"
 #include "engine/base/time.h"
 #include "engine/reflect/type_registry.h"
 #include "script_host/script_init.h"
@@ -158,7 +159,7 @@ Bytes Plain() {
 }
 
 const BadScript kBadScripts[] = {
-    {"Missing", [] { return Bytes(); }, "\"ProjectSet.dll\" is missing"},
+    {"Missing", [] { return Bytes(); }, "Cannot load \"ProjectSet.dll\": no package"},
     {"NotEnciphered", [] { return EncipherScript({}), ToBytes("seven b"); }, "cannot be deciphered"},
     {"NotAnAssembly", [] { return EncipherScript(ToBytes("hello")); }, "not an assembly"},
     {"Truncated",
@@ -174,10 +175,21 @@ const BadScript kBadScripts[] = {
 class BadScriptTest : public ContractTest, public testing::WithParamInterface<BadScript> {};
 
 TEST_P(BadScriptTest, IsReportedAndLeavesTheForwardsIdle) {
+    // A script that cannot be opened stops start-up; one without its entry type fails at the first call.
+    const auto faults = [&] {
+        std::vector<std::string> lines = log.Lines(LogType::Exception);
+        for (const std::string& line : log.Lines(LogType::Error)) {
+            if (line.starts_with("The game cannot start")) lines.push_back(line);
+        }
+        return lines;
+    };
     ScriptMain& host = StartScriptHost(GetParam().asset());
-    ASSERT_TRUE(StepUntil([&] { return !log.Lines(LogType::Exception).empty(); }));
+    ASSERT_TRUE(StepUntil([&] { return !faults().empty(); }));
     Run(1);
-    EXPECT_THAT(log.Take(LogType::Exception), ElementsAre(HasSubstr(GetParam().error)));
+    EXPECT_THAT(faults(), ElementsAre(HasSubstr(GetParam().error)));
+    const bool stopsStartup = faults().at(0).starts_with("The game cannot start");
+    EXPECT_EQ(App().exitStatus.value_or(0), stopsStartup ? 1 : 0);
+    log.Take(LogType::Exception);
     ExpectIdle(host);
 }
 
