@@ -1,6 +1,7 @@
 #include "engine/assets/key_value_file.h"
 
 #include <algorithm>
+#include <charconv>
 #include <optional>
 
 #include "engine/base/error.h"
@@ -27,10 +28,13 @@ public:
     char Next() { return AtEnd() ? '\0' : text_[pos_]; }
     void Skip() { ++pos_; }
 
-    int Line() const { return 1 + static_cast<int>(std::count(text_.begin(), text_.begin() + pos_, '\n')); }
-    size_t Column() const {
-        const size_t lineStart = text_.rfind('\n', pos_ == 0 ? 0 : pos_ - 1);
-        return lineStart == kNone || pos_ == 0 ? pos_ : pos_ - lineStart - 1;
+    int Line() const { return LineAt(pos_); }
+    // Counted from 0.
+    size_t Column() const { return pos_ - LineStart(pos_); }
+    // The line and the column, counted from 1, at which a piece of the text starts.
+    std::pair<int, size_t> PlaceOf(std::string_view piece) const {
+        const size_t at = piece.data() - text_.data();
+        return {LineAt(at), at - LineStart(at) + 1};
     }
 
     // The string that starts here, quotes and escapes included; nothing when it does not end on its line.
@@ -71,7 +75,11 @@ public:
             }
         }
         pos_ = std::min(pos_, text_.size());
-        return Trim(text_.substr(start, pos_ - start));
+        // Trimmed in place, since its position is asked for.
+        size_t first = start, last = pos_;
+        while (first < last && IsSpace(text_[first])) ++first;
+        while (last > first && IsSpace(text_[last - 1])) --last;
+        return text_.substr(first, last - first);
     }
 
     // After a value that ran over lines and could not be read: goes on at the next line that starts like a
@@ -97,9 +105,36 @@ public:
     }
 
 private:
+    int LineAt(size_t at) const {
+        return 1 + static_cast<int>(std::count(text_.begin(), text_.begin() + at, '\n'));
+    }
+    size_t LineStart(size_t at) const {
+        const size_t lineFeed = at == 0 ? kNone : text_.rfind('\n', at - 1);
+        return lineFeed == kNone ? 0 : lineFeed + 1;
+    }
+
     std::string_view text_;
     size_t pos_ = 0;
 };
+
+// The reader counts lines and columns from the start of the value it was given; the file's count is the one
+// to show: "at line 2, column 5" within a value that starts at line 7, column 12 is line 8, column 5.
+std::string InFile(std::string message, int valueLine, size_t valueColumn) {
+    constexpr std::string_view kLine = " at line ", kColumn = ", column ";
+    const size_t at = message.find(kLine);
+    if (at == kNone) return message;
+    const char* end = message.data() + message.size();
+    int line = 0;
+    size_t column = 0;
+    const auto lineRead = std::from_chars(message.data() + at + kLine.size(), end, line);
+    if (lineRead.ec != std::errc() || !std::string_view(lineRead.ptr, end).starts_with(kColumn))
+        return message;
+    const auto columnRead = std::from_chars(lineRead.ptr + kColumn.size(), end, column);
+    if (columnRead.ec != std::errc()) return message;
+    const std::string place = fmt::format(" at line {}, column {}", valueLine + line - 1,
+                                          line == 1 ? valueColumn + column - 1 : column);
+    return message.replace(at, columnRead.ptr - (message.data() + at), place);
+}
 
 }  // namespace
 
@@ -148,8 +183,9 @@ KeyValueFile KeyValueFile::Read(std::string_view text) {
             file.members.push_back({*key, Json::Parse(value), line});
             lastFailed = false;
         } catch (const Error& error) {
-            file.problems.push_back(
-                fmt::format("line {}: the value of \"{}\" cannot be read: {}", line, *key, error.what()));
+            const auto [valueLine, valueColumn] = scan.PlaceOf(value);
+            file.problems.push_back(fmt::format("line {}: the value of \"{}\" cannot be read: {}", line, *key,
+                                                InFile(error.what(), valueLine, valueColumn)));
             if (Contains(value, "\n")) scan.ResumeAfter(value, column);
         }
     }

@@ -52,12 +52,14 @@ struct DamagedValue {
 };
 
 const DamagedValue kDamagedValues[] = {
-    {"Misspelt", R"("bad": tru,)", R"(line 3: the value of "bad" cannot be read)"},
+    {"Misspelt", R"("bad": tru,)",
+     R"(line 3: the value of "bad" cannot be read: JSON parse error at line 3, column 13)"},
     {"AList", R"("bad": [1, 2],)", R"(line 3: the value of "bad" is of no kind)"},
     {"ABoolean", R"("bad": true,)", R"(line 3: the value of "bad" is of no kind)"},
     {"AFraction", R"("bad": 1.5,)", R"(line 3: the value of "bad" is of no kind)"},
     {"AFloatOfANumber", R"("bad": {"float": 3},)", R"(line 3: the value of "bad" is of no kind)"},
     {"AFloatOfNoNumber", R"("bad": {"float": "x"},)", R"(line 3: the value of "bad" is of no kind)"},
+    {"NoValue", R"("bad": ,)", R"(line 3: the value of "bad" cannot be read)"},
     {"NeverClosed", R"("bad": [1,)", R"(line 3: the value of "bad" cannot be read)"},
     {"TextNeverClosed", R"("bad": "abc)", R"(line 3: the value of "bad" cannot be read)"},
     {"AFloatOverLines", "\"bad\": {\n    \"float\": 0.5x\n  },",
