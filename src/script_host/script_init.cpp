@@ -42,7 +42,12 @@ void ScriptInit::OnAssetLoaded(const Value& asset) {
         loadError = errors->last;
     }
     const auto* file = asset.GetObject<TextAsset>();
-    if (!file && !loadError.empty()) return FailStartup(loadError);
+    if (!file && !loadError.empty()) {
+        const std::string prefix = fmt::format("Cannot load \"{}\": ", kScriptKey);
+        if (loadError.starts_with(prefix)) loadError.erase(0, prefix.size());
+        return FailStartup(
+            fmt::format("The script \"{}\" is missing or cannot be read: {}", kScriptKey, loadError));
+    }
     if (!file)
         return FailStartup(fmt::format("The script \"{}\" is missing, or is not a text asset", kScriptKey));
     Bytes bytes = file->GetBytes();
@@ -65,7 +70,8 @@ Task ScriptInit::Delay(Ref<ScriptInit> self) {
     try {
         self->domain_->LoadAssembly(self->fs);
     } catch (const Error& error) {
-        co_return FailStartup(error.what());
+        co_return FailStartup(
+            fmt::format("The script \"{}\" cannot be loaded: {}", kScriptKey, error.what()));
     }
     co_await Seconds(0.1);
     ScriptBindingAndRegister::InitializeInterpreter(self->domain_, self->loaded_);

@@ -110,7 +110,8 @@ TEST_F(DamagedStateTest, AScriptPackageThatCannotBeOpenedIsShownAndConfirmingQui
     Files::Save(remoteList, lines);
     Files::Save(package, served);
 
-    const std::string reason = "The game cannot start: Cannot load \"ProjectSet.dll\"";
+    const std::string reason =
+        "The game cannot start: The script \"ProjectSet.dll\" is missing or cannot be read";
     EXPECT_THAT(Boot("click Root/Bg/Btn_yes\nwait 600\n", 1),
                 AllOf(HasSubstr(reason), HasSubstr("Not a zip")));
 

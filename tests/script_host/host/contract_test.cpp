@@ -159,7 +159,7 @@ Bytes Plain() {
 }
 
 const BadScript kBadScripts[] = {
-    {"Missing", [] { return Bytes(); }, "Cannot load \"ProjectSet.dll\": no package"},
+    {"Missing", [] { return Bytes(); }, "\"ProjectSet.dll\" is missing"},
     {"NotEnciphered", [] { return EncipherScript({}), ToBytes("seven b"); }, "cannot be deciphered"},
     {"NotAnAssembly", [] { return EncipherScript(ToBytes("hello")); }, "not an assembly"},
     {"Truncated",
