@@ -174,22 +174,20 @@ const BadScript kBadScripts[] = {
 
 class BadScriptTest : public ContractTest, public testing::WithParamInterface<BadScript> {};
 
-TEST_P(BadScriptTest, IsReportedAndLeavesTheForwardsIdle) {
-    // A script that cannot be opened stops start-up; one without its entry type fails at the first call.
-    const auto faults = [&] {
-        std::vector<std::string> lines = log.Lines(LogType::Exception);
+TEST_P(BadScriptTest, StopsStartupAndLeavesTheForwardsIdle) {
+    // Start-up stops with the reason, and no exception is left to the frame loop.
+    const auto failures = [&] {
+        std::vector<std::string> lines;
         for (const std::string& line : log.Lines(LogType::Error)) {
             if (line.starts_with("The game cannot start")) lines.push_back(line);
         }
         return lines;
     };
     ScriptMain& host = StartScriptHost(GetParam().asset());
-    ASSERT_TRUE(StepUntil([&] { return !faults().empty(); }));
+    ASSERT_TRUE(StepUntil([&] { return !failures().empty(); }));
     Run(1);
-    EXPECT_THAT(faults(), ElementsAre(HasSubstr(GetParam().error)));
-    const bool stopsStartup = faults().at(0).starts_with("The game cannot start");
-    EXPECT_EQ(App().exitStatus.value_or(0), stopsStartup ? 1 : 0);
-    log.Take(LogType::Exception);
+    EXPECT_THAT(failures(), ElementsAre(HasSubstr(GetParam().error)));
+    EXPECT_EQ(App().exitStatus, 1);
     ExpectIdle(host);
 }
 
