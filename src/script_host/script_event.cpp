@@ -2,6 +2,7 @@
 
 #include "core/registry/game_main.h"
 #include "core/registry/profiler_sample.h"
+#include "core/ui/startup_failure.h"
 #include "engine/base/time.h"
 #include "script_host/interpreter/script_domain.h"
 
@@ -72,9 +73,14 @@ void ScriptEvent::Init(std::shared_ptr<ScriptDomain> domain) {
     GameMain::Instance()->StartTask(OnHotFixLoaded(this));
 }
 
+// Without its entry object the script never starts, and neither does the game.
 Task ScriptEvent::OnHotFixLoaded(Ref<ScriptEvent> self) {
     co_await NextFrame();
-    self->CreateEntryObject();
+    try {
+        self->CreateEntryObject();
+    } catch (const Error& error) {
+        FailStartup(error.what());
+    }
 }
 
 void ScriptEvent::CreateEntryObject() {

@@ -1,8 +1,12 @@
 #pragma once
 
 #include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
 
 #include "engine/base/bytes.h"
+#include "engine/base/log.h"
 #include "engine/base/task.h"
 
 namespace tarn {
@@ -14,7 +18,7 @@ class Value;
 // Main thread only.
 class ScriptInit final : public Object {
 public:
-    // `loaded` is called once, some frames later. After a failure, which is logged, it never is.
+    // `loaded` is called once, some frames later. After a failure it never is: start-up fails instead.
     void Init(std::shared_ptr<ScriptDomain> domain, Action loaded);
     void OnDestroy() { fs = {}; }
 
@@ -24,9 +28,16 @@ private:
     void Execute();
     static Task Delay(Ref<ScriptInit> self);
 
+    struct LoadErrors {
+        std::mutex mutex;
+        std::string last;
+        std::optional<LogListener> listener;
+    };
+
     std::shared_ptr<ScriptDomain> domain_;
     Action loaded_;
-    Bytes fs;  // the deciphered assembly
+    Bytes fs;                                 // the deciphered assembly
+    std::shared_ptr<LoadErrors> loadErrors_;  // while the assembly is being loaded
     int isExecute = 0;
 };
 

@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "engine/assets/key_value_file.h"
 #include "engine/base/application.h"
 #include "engine/base/files.h"
 #include "engine/base/frame_loop.h"
@@ -24,6 +25,17 @@ float ReadFloat(const std::string& text) {
     return value;
 }
 
+// As Save writes them: text, a whole number, or a float as {"float": text}.
+std::variant<std::string, int, float> ReadValue(const Json& value) {
+    if (value.IsString()) return value.AsString();
+    if (value.IsObject()) {
+        if (value.AsMembers().size() != 1) throw Error("a float is an object of one member, \"float\"");
+        return ReadFloat(value["float"].AsString());
+    }
+    if (!value.IsInteger()) throw Error("expected text, a whole number or a float, found {}", value.Dump());
+    return value.AsInt();
+}
+
 }  // namespace
 
 KeyValueStore::KeyValueStore() : path_(App().persistentDataPath + "/key_values.json") {
@@ -31,9 +43,8 @@ KeyValueStore::KeyValueStore() : path_(App().persistentDataPath + "/key_values.j
         if (Files::Exists(path_)) Load();
     } catch (const Error& error) {
         values_.clear();
-        std::error_code ignored;
-        std::filesystem::rename(path_, path_ + ".damaged", ignored);
-        Log::Warning("{} is damaged and has been set aside: {}", path_, error.what());
+        SetAside();
+        Log::Warning("{} cannot be read and has been set aside: {}", path_, error.what());
     }
 }
 
@@ -76,17 +87,29 @@ void KeyValueStore::Clear() {
     changed_ = true;
 }
 
+// Each value that cannot be read costs only itself. The file is then set aside for whoever wants to look, and
+// written anew with the rest.
 void KeyValueStore::Load() {
-    const Json file = Json::Parse(Files::ReadText(path_));
-    for (const auto& [key, value] : file.AsMembers()) {
-        if (value.IsString()) {
-            values_[key] = value.AsString();
-        } else if (value.IsObject()) {
-            values_[key] = ReadFloat(value["float"].AsString());
-        } else {
-            values_[key] = value.AsInt();
+    const KeyValueFile file = KeyValueFile::Read(Files::ReadText(path_));
+    std::vector<std::string> problems = file.problems;
+    for (const auto& [key, value, line] : file.members) {
+        try {
+            values_[key] = ReadValue(value);
+        } catch (const Error& error) {
+            problems.push_back(fmt::format("line {}: the value of \"{}\" is of no kind that is kept here: {}",
+                                           line, key, error.what()));
         }
     }
+    if (problems.empty()) return;
+    const char* outcome = file.unreadable ? "; it has been set aside, and nothing in it is kept" : "";
+    for (const std::string& problem : problems) Log::Warning("{}, {}{}", path_, problem, outcome);
+    SetAside();
+    changed_ = !values_.empty();
+}
+
+void KeyValueStore::SetAside() const {
+    std::error_code ignored;
+    std::filesystem::rename(path_, path_ + ".damaged", ignored);
 }
 
 void KeyValueStore::Save() {
@@ -105,10 +128,15 @@ void KeyValueStore::Save() {
     changed_ = false;
 }
 
+// Saving is tried again every second; a failure that goes on is told of once, and again only once a save has
+// succeeded in between or the reason has changed.
 void KeyValueStore::SaveOrWarn() {
     try {
         Save();
+        lastFailure_.clear();
     } catch (const Error& error) {
+        if (error.what() == lastFailure_) return;
+        lastFailure_ = error.what();
         Log::Warning("The key-value store was not saved: {}", error.what());
     }
 }

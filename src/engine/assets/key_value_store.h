@@ -12,7 +12,8 @@ namespace tarn {
 // second, and at the end of the run. Reach it with KeyValues(). Main thread only.
 class KeyValueStore {
 public:
-    // A damaged file is set aside with a warning.
+    // A value in the file that cannot be read is left out with a warning that names it, and the file is then
+    // set aside beside itself (".damaged") and written anew with the rest.
     KeyValueStore();
     ~KeyValueStore();
 
@@ -41,11 +42,13 @@ private:
     void Load();
     void SaveWhenDue();
     void SaveOrWarn();
+    void SetAside() const;
 
     const std::string path_;
     std::map<std::string, Stored, std::less<>> values_;
     bool changed_ = false;
     double nextSaveTime_ = 0;
+    std::string lastFailure_;  // of the last save, when it failed
 };
 
 KeyValueStore& KeyValues();

@@ -94,14 +94,14 @@ Task ResHotUpdate::TakeConfig(ConfigText which, std::string text) {
     if (which == ConfigText::Folders) {
         TakeFolders(text);
     } else if (which == ConfigText::Videos) {
-        Task taking = TakeVideos(ParseVideoList(text));
+        Task taking = TakeVideos(ParseVideoList(text, kRemoteVideoListFile));
         co_await std::move(taking);
     } else if (which == ConfigText::RemotePackages) {
-        resDic_remote = ParseVersionList(text);
+        resDic_remote = ParseVersionList(text, kRemoteListFile);
         resList_remote.clear();
         for (const AssetInfo& package : resDic_remote) resList_remote.push_back(package.name);
     } else {
-        resDic_streaming = ByName(ParseVersionList(text));
+        resDic_streaming = ByName(ParseVersionList(text, kShippedListFile));
     }
 }
 

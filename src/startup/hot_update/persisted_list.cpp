@@ -11,6 +11,7 @@ namespace tarn {
 namespace {
 
 constexpr char persistFileMD5[] = "md5_persist";
+constexpr char kPersistFile[] = "res_versions_persist";
 
 // Gives the digest of what it wrote.
 std::string Write(const AssetList& records) {
@@ -24,7 +25,7 @@ std::string Write(const AssetList& records) {
 }  // namespace
 
 std::string PersistedList::persistFilePath() {
-    return App().persistentDataPath + "/res_versions_persist";
+    return App().persistentDataPath + "/" + kPersistFile;
 }
 
 bool PersistedList::IsIntact() {
@@ -41,7 +42,7 @@ void PersistedList::CreatePersistRes(const AssetList& remote) {
 }
 
 void PersistedList::ReadPersistRes(const AssetList& remote) {
-    resDic_persistent = ByName(ParseVersionList(WXTool::WX_ReadFile(persistFilePath())));
+    resDic_persistent = ByName(ParseVersionList(WXTool::WX_ReadFile(persistFilePath()), kPersistFile));
     for (const AssetInfo& package : remote) {
         if (resDic_persistent.emplace(package.name, AssetInfo{package.name, package.md5, 0}).second) {
             Log::Error("Json文件异常=" + package.name);

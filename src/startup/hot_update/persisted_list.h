@@ -21,7 +21,7 @@ public:
 
     // Writes the file anew with nothing present, which also starts a new total.
     static void CreatePersistRes(const AssetList& remote);
-    // Reads it, adding the remote packages that it lacks.
+    // Reads it, adding the remote packages that it lacks. Throws, naming the line, when it cannot be read.
     void ReadPersistRes(const AssetList& remote);
     void RefreshPersistRes(const AssetList& remote) const;
 

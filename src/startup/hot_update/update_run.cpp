@@ -75,11 +75,26 @@ Task ResHotUpdate::BringUpToDate(bool& transferred) {
 }
 
 Task ResHotUpdate::Compare(bool rebuildList, PackagePlan& plan) {
-    Task reading = WriteUntilDone(PersistedList::persistFilePath(), [this, rebuildList] {
-        if (rebuildList || !PersistedList::IsIntact()) PersistedList::CreatePersistRes(resDic_remote);
+    const std::string listPath = PersistedList::persistFilePath();
+    const auto rebuild = [this] { PersistedList::CreatePersistRes(resDic_remote); };
+    if (rebuildList || !PersistedList::IsIntact()) {
+        Task writing = WriteUntilDone(listPath, rebuild);
+        co_await std::move(writing);
+    }
+    // Its digest may match and its text still not be read, as when an older edition wrote it. What it
+    // would have said, the compare finds out from the files themselves.
+    bool unreadable = false;
+    try {
         persisted_.ReadPersistRes(resDic_remote);
-    });
-    co_await std::move(reading);
+    } catch (const Error& damaged) {
+        Log::Warning("The list of the packages present cannot be read, and is made anew: {}", damaged.what());
+        unreadable = true;
+    }
+    if (unreadable) {
+        Task writing = WriteUntilDone(listPath, rebuild);
+        co_await std::move(writing);
+        persisted_.ReadPersistRes(resDic_remote);
+    }
 
     AssetList local;
     Task scan = ScanFolder(Dir_AB(), "", local);

@@ -14,14 +14,15 @@ inline constexpr char kShippedListFile[] = "res_versions_streaming";
 inline constexpr char kRemoteVideoListFile[] = "Config_Video.json";
 
 // The lists of packages and videos. The readers keep the file's order and the first record of each name.
-// They throw for a malformed record, and for a name that would lead out of the folder that it belongs in.
+// They throw for a malformed record, and for a name that would lead out of the folder that it belongs in; the
+// error starts with the place, `file` and the line or the record, as in "res_versions_remote, line 7: ...".
 
 // One JSON record a line, as in "res_versions_remote".
-std::vector<AssetInfo> ParseVersionList(std::string_view text);
+std::vector<AssetInfo> ParseVersionList(std::string_view text, std::string_view file = {});
 std::string FormatVersionList(std::span<const AssetInfo> list);
 
 // One JSON array, as in "Config_Video.json".
-std::vector<AssetInfo> ParseVideoList(std::string_view text);
+std::vector<AssetInfo> ParseVideoList(std::string_view text, std::string_view file = {});
 std::string FormatVideoList(std::span<const AssetInfo> list);
 
 }  // namespace tarn

@@ -1,6 +1,7 @@
 #include "startup/launch/game_root.h"
 
 #include "core/log/logger.h"
+#include "core/ui/startup_failure.h"
 #include "engine/base/application.h"
 #include "engine/base/date_time.h"
 #include "engine/base/json.h"
@@ -15,7 +16,6 @@
 #include "startup/hot_update/version_list.h"
 #include "startup/launch/check_version.h"
 #include "startup/launch/launch.h"
-#include "startup/launch/startup_failure.h"
 
 namespace tarn {
 namespace {

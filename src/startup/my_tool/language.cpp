@@ -1,5 +1,6 @@
 #include "startup/my_tool/language.h"
 
+#include "core/ui/startup_failure.h"
 #include "engine/assets/asset_packages.h"
 #include "engine/assets/builtin_resources.h"
 #include "engine/base/application.h"
@@ -9,7 +10,6 @@
 #include "startup/language/language_table.h"
 #include "startup/language/system_language.h"
 #include "startup/launch/config_info.h"
-#include "startup/launch/startup_failure.h"
 #include "startup/my_tool/state.h"
 
 namespace tarn::MyTool {

@@ -7,6 +7,11 @@
 namespace tarn {
 namespace {
 
+using testing::AllOf;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
 class KeyValueStoreTest : public EngineTest {
 protected:
     const std::string file = App().persistentDataPath + "/key_values.json";
@@ -40,11 +45,74 @@ TEST_F(KeyValueStoreTest, ChangesInQuickSuccessionAreSavedWithinASecond) {
     EXPECT_THAT(Files::ReadText(file), testing::HasSubstr(": 2"));
 }
 
-TEST_F(KeyValueStoreTest, ADamagedFileIsSetAside) {
-    Files::Save(file, R"({"good": 1, "bad": [)");
-    EXPECT_FALSE(KeyValues().Has("good"));
-    EXPECT_EQ(log.Lines(LogType::Warning).size(), 1);
+struct DamagedValue {
+    const char* name;
+    const char* member;  // in place of the third line
+    const char* warning;
+};
+
+const DamagedValue kDamagedValues[] = {
+    {"Misspelt", R"("bad": tru,)",
+     R"(line 3: the value of "bad" cannot be read: JSON parse error at line 3, column 13)"},
+    {"AList", R"("bad": [1, 2],)", R"(line 3: the value of "bad" is of no kind)"},
+    {"ABoolean", R"("bad": true,)", R"(line 3: the value of "bad" is of no kind)"},
+    {"AFraction", R"("bad": 1.5,)", R"(line 3: the value of "bad" is of no kind)"},
+    {"AFloatOfANumber", R"("bad": {"float": 3},)", R"(line 3: the value of "bad" is of no kind)"},
+    {"AFloatOfNoNumber", R"("bad": {"float": "x"},)", R"(line 3: the value of "bad" is of no kind)"},
+    {"NoValue", R"("bad": ,)", R"(line 3: the value of "bad" cannot be read)"},
+    {"NeverClosed", R"("bad": [1,)", R"(line 3: the value of "bad" cannot be read)"},
+    {"TextNeverClosed", R"("bad": "abc)", R"(line 3: the value of "bad" cannot be read)"},
+    {"AFloatOverLines", "\"bad\": {\n    \"float\": 0.5x\n  },",
+     R"(line 3: the value of "bad" cannot be read)"},
+    {"NoColon", R"("bad" 3,)", "line 3: there is no key and value here"},
+    {"NoKey", R"(bad: 3,)", "line 3: there is no key and value here"},
+};
+
+class DamagedValueTest : public KeyValueStoreTest, public testing::WithParamInterface<DamagedValue> {};
+
+// The agreement, the language and a float around the damage are what a player would miss.
+TEST_P(DamagedValueTest, CostsItselfAlone) {
+    Files::Save(file, fmt::format("{{\n  \"XieYiToggle_0\": 1,\n  {}\n  \"language\": 2,\n  \"volume\": {{\n"
+                                  "    \"float\": \"0.5\"\n  }}\n}}\n",
+                                  GetParam().member));
+    EXPECT_EQ(KeyValues().GetInt("XieYiToggle_0"), 1);
+    EXPECT_EQ(KeyValues().GetInt("language"), 2);
+    EXPECT_EQ(KeyValues().GetFloat("volume"), 0.5f);
+    EXPECT_FALSE(KeyValues().Has("bad"));
+    EXPECT_THAT(log.Take(LogType::Warning),
+                ElementsAre(AllOf(HasSubstr(file), HasSubstr(GetParam().warning))));
+
+    // The damaged file is kept aside, and the rest is written anew.
     EXPECT_TRUE(Files::Exists(file + ".damaged"));
+    Step();
+    const KeyValueStore next;
+    EXPECT_EQ(next.GetInt("XieYiToggle_0"), 1);
+    EXPECT_EQ(next.GetFloat("volume"), 0.5f);
+    EXPECT_THAT(log.Lines(LogType::Warning), IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(All, DamagedValueTest, testing::ValuesIn(kDamagedValues),
+                         [](auto& info) { return info.param.name; });
+
+TEST_F(KeyValueStoreTest, AFileCutShortKeepsWhatCameBefore) {
+    Files::Save(file, R"({"XieYiToggle_0": 1, "language": 2, "bad": [)");
+    EXPECT_EQ(KeyValues().GetInt("XieYiToggle_0"), 1);
+    EXPECT_EQ(KeyValues().GetInt("language"), 2);
+    EXPECT_THAT(log.Take(LogType::Warning),
+                ElementsAre(HasSubstr(R"(line 1: the value of "bad" cannot be read)")));
+
+    Files::Save(file, "{\n  \"XieYiToggle_0\": 1,\n");
+    EXPECT_EQ(KeyValueStore().GetInt("XieYiToggle_0"), 1);
+    EXPECT_THAT(log.Take(LogType::Warning), ElementsAre(HasSubstr("line 3: the text ends early")));
+}
+
+TEST_F(KeyValueStoreTest, AFileOfNoObjectIsSetAside) {
+    Files::Save(file, "\n[1, 2]");
+    EXPECT_FALSE(KeyValues().Has("good"));
+    EXPECT_THAT(log.Take(LogType::Warning),
+                ElementsAre(HasSubstr("line 2: the text is not an object; it has been set aside")));
+    EXPECT_TRUE(Files::Exists(file + ".damaged"));
+    EXPECT_FALSE(Files::Exists(file));
 }
 
 TEST_F(KeyValueStoreTest, AFailedSaveLeavesTheOldValues) {
@@ -54,6 +122,25 @@ TEST_F(KeyValueStoreTest, AFailedSaveLeavesTheOldValues) {
     KeyValues().SetInt("count", 2);
     EXPECT_THROW(KeyValues().Save(), Error);
     EXPECT_EQ(KeyValueStore().GetInt("count"), 1);
+}
+
+// A full disk is retried every second, and told of once for as long as it lasts.
+TEST_F(KeyValueStoreTest, ASaveThatKeepsFailingWarnsOnce) {
+    const std::string draft = file + ".saving";
+    std::filesystem::create_symlink("/dev/full", draft);
+    KeyValues().SetInt("count", 1);
+    Run(5);
+    EXPECT_THAT(log.Take(LogType::Warning), ElementsAre(HasSubstr("Disk full")));
+
+    std::filesystem::remove(draft);
+    Run(1.5);
+    EXPECT_EQ(KeyValueStore().GetInt("count"), 1);
+    EXPECT_THAT(log.Lines(LogType::Warning), IsEmpty());
+
+    std::filesystem::create_symlink("/dev/full", draft);
+    KeyValues().SetInt("count", 2);
+    Run(3);
+    EXPECT_THAT(log.Take(LogType::Warning), ElementsAre(HasSubstr("Disk full")));
 }
 
 }  // namespace

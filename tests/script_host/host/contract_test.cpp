@@ -1,6 +1,7 @@
 #include "core/assets/asset_loader_component.h"
 #include "core/registry/game_main.h"
 #include "engine/assets/asset.h"
+#include "engine/base/application.h"
 #include "engine/base/time.h"
 #include "engine/reflect/type_registry.h"
 #include "script_host/script_init.h"
@@ -173,11 +174,20 @@ const BadScript kBadScripts[] = {
 
 class BadScriptTest : public ContractTest, public testing::WithParamInterface<BadScript> {};
 
-TEST_P(BadScriptTest, IsReportedAndLeavesTheForwardsIdle) {
+TEST_P(BadScriptTest, StopsStartupAndLeavesTheForwardsIdle) {
+    // Start-up stops with the reason, and no exception is left to the frame loop.
+    const auto failures = [&] {
+        std::vector<std::string> lines;
+        for (const std::string& line : log.Lines(LogType::Error)) {
+            if (line.starts_with("The game cannot start")) lines.push_back(line);
+        }
+        return lines;
+    };
     ScriptMain& host = StartScriptHost(GetParam().asset());
-    ASSERT_TRUE(StepUntil([&] { return !log.Lines(LogType::Exception).empty(); }));
+    ASSERT_TRUE(StepUntil([&] { return !failures().empty(); }));
     Run(1);
-    EXPECT_THAT(log.Take(LogType::Exception), ElementsAre(HasSubstr(GetParam().error)));
+    EXPECT_THAT(failures(), ElementsAre(HasSubstr(GetParam().error)));
+    EXPECT_EQ(App().exitStatus, 1);
     ExpectIdle(host);
 }
 

@@ -46,6 +46,28 @@ TEST(VersionListTest, RefusesMalformedRecordsAndNamesThatLeaveTheirFolder) {
     }
 }
 
+TEST(VersionListTest, AnErrorNamesTheListAndThePlace) {
+    const std::string good = R"({"name": "a.dat", "md5": "0", "size": 1})";
+    const std::pair<std::function<void()>, const char*> cases[] = {
+        {[&] { ParseVersionList(good + "\n\n{\"name\": 7\n", "res_versions_remote"); },
+         "res_versions_remote, line 3, column 11: JSON parse error: syntax error"},
+        {[&] { ParseVersionList(good + "\r\n{\"name\": \"b.dat\"}", "res_versions_persist"); },
+         "res_versions_persist, line 2: b.dat lacks a digest or a size"},
+        {[&] { ParseVersionList("<html>"); }, "line 1, column 1: JSON parse error"},
+        {[&] {
+             ParseVideoList("[" + good + ",\n" + R"({"name": "../v.mp4", "md5": "0", "size": 1}])",
+                            "Config_Video.json");
+         },
+         "Config_Video.json, record 2: The name \"../v.mp4\""},
+        {[&] { ParseVideoList("[\n{", "Config_Video.json"); },
+         "Config_Video.json: JSON parse error at line 2"},
+        {[&] { ParseVideoList("{}", "Config_Video.json"); }, "Config_Video.json: expected an array"},
+    };
+    for (const auto& [parse, message] : cases) {
+        EXPECT_THAT(parse, testing::ThrowsMessage<Error>(testing::HasSubstr(message)));
+    }
+}
+
 TEST(RemoteConfigTest, FillsTheFoldersOfItsKindOfBuildAndNeedsEveryKey) {
     const std::string folders =
         R"({"File": "{0}{1}/7/", "File_Test": "http://t/{1}/", "Video": "{0}v/", "Video_Test": "t/")";
