@@ -1,0 +1,125 @@
+#include <fmt/core.h>
+#include <gmock/gmock.h>
+
+#include "app/serve/translation_side.h"
+#include "engine/base/files.h"
+#include "engine/render/pixel_texture.h"
+#include "support/pixel_test.h"
+#include "support/process.h"
+#include "support/published_sample.h"
+#include "support/sample_play.h"
+#include "support/temp_folder.h"
+#include "support/trusted_server.h"
+
+// The harbour office: real clicks, keys and typing, the script's log lines as the expectations, and a look at
+// what was drawn where a widget's work is a picture.
+namespace tarn {
+namespace {
+
+using testing::HasSubstr;
+
+constexpr Color kBrass = Color::FromBytes(0xe0, 0xb2, 0x5a);
+constexpr Color kBar = Color::FromBytes(0x08, 0x17, 0x26);
+
+// From the top left corner, as the pictures are looked at.
+Color PixelFromTop(const std::string& file, int x, int y) {
+    const auto picture = PixelTexture::Decode(Files::ReadBytes(file));
+    return picture->Pixel(x, picture->Height() - 1 - y);
+}
+
+TEST(WidgetsScenario, EachWidgetAnswersRealInput) {
+    const TempFolder folder;
+    const std::string before = folder / "before.png", after = folder / "after.png";
+    const PlayResult result = PlayScene("Widgets",
+                                        fmt::format(R"(
+        until sample started
+        wait 0.3
+        screenshot {}
+        click Tabs/Yard
+        until office: Yard
+        click Ships/Brig/Tile
+        until picked the Brig
+        click Fleet/Upgrade
+        until fleet power 12000 to 13250
+        until promotion closed
+        click Research/Progress
+        type 550
+        key Return
+        until research at 550 points fills 62.5% of the track
+        click Convoy/AddFirst
+        until convoy of 11: first Tern 11, last Petrel 10
+        click Convoy/RemoveFirst
+        until convoy of 10: first Gull 1, last Petrel 10
+        click Convoy/Add
+        until convoy of 11: first Gull 1, last Skua 12
+        click Convoy/Last
+        wait 1
+        # The last row of the list, at the foot of its view.
+        drag 600 173 600 173
+        until convoy row 10: Skua 12
+        click Board/Entry
+        type Pirates sighted off Gull Rock [angry], all ships to harbour [ship]!
+        key Return
+        until notice of 58 characters in 2 lines: Pirates sighted off Gull Rock [angry], all |  ships to harbour [ship]!
+        key Right
+        until its mark is 0 pixels off
+        click Bar/Side/Notch
+        until notch of 60: the side panel at -76
+        wait 0.5
+        screenshot {}
+        click Logbook/Page/Leave
+        until now in Water
+        wait 0.3
+    )",
+                                                    before, after),
+                                        {"--resolution", "1280x720"});
+    EXPECT_EQ(result.status, 0) << result.log;
+    ASSERT_TRUE(Files::Exists(after)) << result.log;
+
+    // The tab's place picks the page's picture: the anchor of the docks, then the ship of the yard.
+    EXPECT_THAT(PixelFromTop(before, 82, 204), testing::Not(IsColor(kBrass, 0.1f)));
+    EXPECT_THAT(PixelFromTop(after, 82, 204), IsColor(kBrass, 0.1f));
+    // The picked ship's glow shows around its tile.
+    EXPECT_THAT(PixelFromTop(before, 172, 430), testing::Not(IsColor(kBrass, 0.1f)));
+    EXPECT_THAT(PixelFromTop(after, 172, 430), IsColor(kBrass, 0.1f));
+}
+
+// On a screen wider than the office's own shape, the office keeps that shape, and the sea shows beside it.
+TEST(WidgetsScenario, TheOfficeKeepsItsShapeOnAWideScreen) {
+    const TempFolder folder;
+    for (const auto& [resolution, isWide] : {std::pair{"1280x720", false}, {"2400x1080", true}}) {
+        SCOPED_TRACE(resolution);
+        const std::string picture = folder / (std::string(resolution) + ".png");
+        const PlayResult result =
+            PlayScene("Widgets", fmt::format("until sample started\nwait 0.3\nscreenshot {}\n", picture),
+                      {"--resolution", resolution});
+        ASSERT_EQ(result.status, 0) << result.log;
+        const Color corner = PixelFromTop(picture, 8, 12);
+        if (isWide) {
+            EXPECT_THAT(corner, testing::Not(IsColor(kBar, 0.05f)));
+        } else {
+            EXPECT_THAT(corner, IsColor(kBar, 0.05f));
+        }
+    }
+}
+
+TEST(WidgetsScenario, TheTranslationDeskAsksTheLocalService) {
+    PublishedSample sample;
+    sample.server.Handle("/api/v3/translate", TranslationSide::FromSettings(Files::ReadText(SamplePath(
+                                                  "../sample-source/config/shipped/Translation.json"))));
+    sample.Pack();
+    const TrustedServer trusted(sample.server);
+    const PlayResult result = PlayScene("Widgets", R"(
+        until sample started
+        click Translator/Question
+        type 早上好，各位船长！
+        click Translator/Translate
+        until translated "早上好，各位船长！" as "Good morning, captains!"
+    )",
+                                        {}, sample.App());
+    EXPECT_EQ(result.status, 0) << result.log;
+    EXPECT_EQ(sample.server.Requests("/api/v3/translate").size(), 1u);
+}
+
+}  // namespace
+}  // namespace tarn
