@@ -103,6 +103,41 @@ TEST(WidgetsScenario, TheOfficeKeepsItsShapeOnAWideScreen) {
     }
 }
 
+// Whether some pixel of the box, from the top left corner, has nearly this colour.
+bool BoxHolds(const std::string& file, int left, int top, int width, int height, Color colour) {
+    const auto picture = PixelTexture::Decode(Files::ReadBytes(file));
+    for (int y = top; y < top + height; ++y) {
+        for (int x = left; x < left + width; ++x) {
+            const Color found = picture->Pixel(x, picture->Height() - 1 - y);
+            if (std::abs(found.r - colour.r) + std::abs(found.g - colour.g) + std::abs(found.b - colour.b) <
+                0.1f)
+                return true;
+        }
+    }
+    return false;
+}
+
+// The agreement's address line is coloured, and a tap on that line opens it. There is no server, so the
+// agreement's own two links stay unset.
+TEST(WidgetsScenario, TheAgreementsAddressIsColouredAndOpensOnATap) {
+    const TempFolder folder;
+    const std::string picture = folder / "agreement.png";
+    const PlayResult result = PlayScene("Launch",
+                                        fmt::format(R"(
+        until 配置下载失败
+        wait 0.5
+        screenshot {}
+        drag 450 293 450 293
+        until Opening the link https://tarn.example/help
+    )",
+                                                    picture),
+                                        {"--resolution", "1280x720"});
+    EXPECT_EQ(result.status, 0) << result.log;
+    constexpr Color kAddress = Color::FromBytes(0x5f, 0xd3, 0xe3);
+    EXPECT_TRUE(BoxHolds(picture, 334, 414, 230, 24, kAddress));
+    EXPECT_FALSE(BoxHolds(picture, 334, 387, 370, 24, kAddress));
+}
+
 TEST(WidgetsScenario, TheTranslationDeskAsksTheLocalService) {
     PublishedSample sample;
     sample.server.Handle("/api/v3/translate", TranslationSide::FromSettings(Files::ReadText(SamplePath(
