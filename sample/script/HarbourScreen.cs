@@ -1,4 +1,5 @@
 using Tarn;
+using Tarn.ParseUtility;
 using Tarn.TFW;
 
 namespace HotFix_Project
@@ -13,6 +14,8 @@ namespace HotFix_Project
         readonly GameServer server = new GameServer(ResHotUpdate.Instance.bridgeInfo.ServerUrl, "Captain");
         readonly Account account = new Account();
         Text greeting, status;
+        RawImageText sign;
+        string shownSign;
         bool connected;
         int replies;
 
@@ -29,20 +32,48 @@ namespace HotFix_Project
             UIRoot.Instance.TrUIPanel.Child("HotUpdate").SetActive(false);
             GameMain.Instance.GetTFWComponent<ISoundComponent>().Play("bgm_voyage", SoundLayer.BG, true);
 
-            string app = Tarn.SDK.SDKInterface.Instance.GetAPPVersion();
-            screen.Child("Versions").GetComponent<Text>().text =
-                string.Format(Texts.Get(Texts.Versions), app, MyTool.VersionInfo_Res(), Edition);
+            ShowVersions(screen);
             greeting = screen.Child("Office/Greeting").GetComponent<Text>();
             status = screen.Child("Office/Status").GetComponent<Text>();
             screen.Child("Office/Hail").GetComponent<Button>().onClick.AddListener(Hail);
 
             screen.Child("Leave").GetComponent<Button>().onClick.AddListener(account.Leave);
+            sign = screen.Child("Sign").GetComponent<RawImageText>();
+            screen.Child("Language").GetComponent<Button>().onClick.AddListener(() => SwitchLanguage(screen));
             account.SignedIn = () => screen.Child("Account").GetComponent<Text>().text = Texts.Get(Texts.SignedIn);
             account.SignIn();
 
             server.Greeted = OnGreeted;
             server.Lost = OnLost;
             Hail();
+        }
+
+        // Between Chinese and English. The texts look theirs up again; the name board loads its other picture.
+        void SwitchLanguage(SceneObject screen)
+        {
+            MyTool.languageIndex = (int)(MyTool.languageIndex == (int)ELanguage.CHS ? ELanguage.ENU : ELanguage.CHS);
+            foreach (LanguageText text in screen.GetComponentsBelow<LanguageText>(true)) text.UpdateText();
+            if (account.IsSignedIn) account.SignedIn();
+            sign.UpdateText();
+            ShowVersions(screen);
+            Log.Info("language " + MyTool.GetLanguageStr());
+            // The greeting was the server's; it is asked for again, in the new language's place.
+            Hail();
+        }
+
+        static void ShowVersions(SceneObject screen)
+        {
+            string app = Tarn.SDK.SDKInterface.Instance.GetAPPVersion();
+            screen.Child("Versions").GetComponent<Text>().text =
+                string.Format(Texts.Get(Texts.Versions), app, MyTool.VersionInfo_Res(), Edition);
+        }
+
+        public override void Update(float delta)
+        {
+            Texture shown = sign?.GetComponent<RawImage>().texture;
+            if (shown == null || shown.name == shownSign) return;
+            shownSign = shown.name;
+            Log.Info("the name board shows " + shownSign);
         }
 
         void Hail()

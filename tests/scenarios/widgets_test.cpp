@@ -138,6 +138,49 @@ TEST(WidgetsScenario, TheAgreementsAddressIsColouredAndOpensOnATap) {
     EXPECT_FALSE(BoxHolds(picture, 334, 387, 370, 24, kAddress));
 }
 
+// How many pixels of the box differ between two pictures of one size.
+int DifferingPixels(const std::string& a, const std::string& b, int left, int top, int width, int height) {
+    const auto first = PixelTexture::Decode(Files::ReadBytes(a)),
+               second = PixelTexture::Decode(Files::ReadBytes(b));
+    int differing = 0;
+    for (int y = top; y < top + height; ++y) {
+        for (int x = left; x < left + width; ++x) {
+            const int row = first->Height() - 1 - y;
+            const Color one = first->Pixel(x, row), other = second->Pixel(x, row);
+            differing +=
+                std::abs(one.r - other.r) + std::abs(one.g - other.g) + std::abs(one.b - other.b) > 0.2f;
+        }
+    }
+    return differing;
+}
+
+// The harbour's name board has words in it: a change of language shows the board of the other language,
+// which comes from the content server's package.
+TEST(WidgetsScenario, TheNameBoardFollowsTheLanguage) {
+    PublishedSample sample;
+    sample.Pack();
+    const std::string english = sample.folder / "english.png", chinese = sample.folder / "chinese.png";
+    const PlayResult result = PlayScene("Launch",
+                                        fmt::format(R"(
+        click Root/Bg/Btn_yes
+        until the name board shows HarbourSign_ENU
+        wait 0.3
+        screenshot {}
+        click Language
+        until language CHS
+        until the name board shows HarbourSign_CHS
+        wait 0.3
+        screenshot {}
+    )",
+                                                    english, chinese),
+                                        {"--resolution", "1280x720"}, sample.App());
+    ASSERT_EQ(result.status, 0) << result.log;
+    // The board's frame shows in both, and its words differ.
+    EXPECT_TRUE(BoxHolds(english, 600, 264, 80, 14, kBrass));
+    EXPECT_TRUE(BoxHolds(chinese, 600, 264, 80, 14, kBrass));
+    EXPECT_GT(DifferingPixels(english, chinese, 440, 290, 400, 40), 500);
+}
+
 TEST(WidgetsScenario, TheTranslationDeskAsksTheLocalService) {
     PublishedSample sample;
     sample.server.Handle("/api/v3/translate", TranslationSide::FromSettings(Files::ReadText(SamplePath(
