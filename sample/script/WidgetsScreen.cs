@@ -63,12 +63,6 @@ namespace HotFix_Project
             if (++frames == 3) LaunchShip();
             if (frames >= 3) Sail();
 
-            if (promoting && !promotion.isActive)
-            {
-                promoting = false;
-                promoted();
-                Note("promotion closed");
-            }
             if (research != null && Math.Abs(research.value - shownProgress) > 0.001f)
             {
                 shownProgress = research.value;
@@ -76,6 +70,16 @@ namespace HotFix_Project
                 reading.text = string.Format(CultureInfo.InvariantCulture, "{0:0} points fill\n{1:0.#}% of the track", shownProgress, share);
                 Note(string.Format(CultureInfo.InvariantCulture, "research at {0:0} points fills {1:0.#}% of the track", shownProgress, share));
             }
+        }
+
+        public override void OnViewEvent(int id, int instanceId)
+        {
+            if (instanceId != promotion.GetComponent<UIView>().InstanceID()) return;
+            if (id == (int)UI_Event_Type.OnShow) Note("the promotion view opened");
+            if (id != (int)UI_Event_Type.OnHide) return;
+            promoting = false;
+            promoted();
+            Note("promotion closed");
         }
 
         void Note(string line)

@@ -40,6 +40,7 @@ TEST(WidgetsScenario, EachWidgetAnswersRealInput) {
         click Ships/Brig/Tile
         until picked the Brig
         click Fleet/Upgrade
+        until the promotion view opened
         until fleet power 12000 to 13250
         until promotion closed
         click Research/Progress
