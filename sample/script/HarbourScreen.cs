@@ -15,7 +15,8 @@ namespace HotFix_Project
         readonly Account account = new Account();
         Text greeting, status;
         RawImageText sign;
-        string shownSign;
+        Image stamp;
+        string shownSigns;
         bool connected;
         int replies;
 
@@ -39,6 +40,7 @@ namespace HotFix_Project
 
             screen.Child("Leave").GetComponent<Button>().onClick.AddListener(account.Leave);
             sign = screen.Child("Sign").GetComponent<RawImageText>();
+            stamp = screen.Child("Stamp").GetComponent<Image>();
             screen.Child("Language").GetComponent<Button>().onClick.AddListener(() => SwitchLanguage(screen));
             account.SignedIn = () => screen.Child("Account").GetComponent<Text>().text = Texts.Get(Texts.SignedIn);
             account.SignIn();
@@ -55,6 +57,7 @@ namespace HotFix_Project
             foreach (LanguageText text in screen.GetComponentsBelow<LanguageText>(true)) text.UpdateText();
             if (account.IsSignedIn) account.SignedIn();
             sign.UpdateText();
+            stamp.GetComponent<ImageText>().UpdateText();
             ShowVersions(screen);
             Log.Info("language " + MyTool.GetLanguageStr());
             // The greeting was the server's; it is asked for again, in the new language's place.
@@ -70,10 +73,12 @@ namespace HotFix_Project
 
         public override void Update(float delta)
         {
-            Texture shown = sign?.GetComponent<RawImage>().texture;
-            if (shown == null || shown.name == shownSign) return;
-            shownSign = shown.name;
-            Log.Info("the name board shows " + shownSign);
+            Texture board = sign?.GetComponent<RawImage>().texture;
+            Sprite mark = stamp?.sprite;
+            string shown = (board?.name ?? "nothing") + " and " + (mark?.name ?? "nothing");
+            if (sign == null || shown == shownSigns) return;
+            shownSigns = shown;
+            Log.Info("the name board and stamp show " + shown);
         }
 
         void Hail()

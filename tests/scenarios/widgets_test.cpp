@@ -155,8 +155,8 @@ int DifferingPixels(const std::string& a, const std::string& b, int left, int to
     return differing;
 }
 
-// The harbour's name board has words in it: a change of language shows the board of the other language,
-// which comes from the content server's package.
+// The harbour's name board and its stamp have words in them: a change of language shows those of the other
+// language, which come from the content server's package, the board as a texture and the stamp from an atlas.
 TEST(WidgetsScenario, TheNameBoardFollowsTheLanguage) {
     PublishedSample sample;
     sample.Pack();
@@ -164,22 +164,26 @@ TEST(WidgetsScenario, TheNameBoardFollowsTheLanguage) {
     const PlayResult result = PlayScene("Launch",
                                         fmt::format(R"(
         click Root/Bg/Btn_yes
-        until the name board shows HarbourSign_ENU
+        until the name board and stamp show HarbourSign_ENU and stamp_ENU
         wait 0.3
         screenshot {}
         click Language
         until language CHS
-        until the name board shows HarbourSign_CHS
+        until the name board and stamp show HarbourSign_CHS and stamp_CHS
         wait 0.3
         screenshot {}
     )",
                                                     english, chinese),
                                         {"--resolution", "1280x720"}, sample.App());
     ASSERT_EQ(result.status, 0) << result.log;
-    // The board's frame shows in both, and its words differ.
-    EXPECT_TRUE(BoxHolds(english, 600, 264, 80, 14, kBrass));
-    EXPECT_TRUE(BoxHolds(chinese, 600, 264, 80, 14, kBrass));
-    EXPECT_GT(DifferingPixels(english, chinese, 440, 290, 400, 40), 500);
+    // The board's frame and the stamp's ring show in both, and their words differ.
+    constexpr Color kStamp = Color::FromBytes(0xd9, 0x63, 0x4c);
+    for (const std::string& picture : {english, chinese}) {
+        EXPECT_TRUE(BoxHolds(picture, 600, 264, 80, 14, kBrass)) << picture;
+        EXPECT_TRUE(BoxHolds(picture, 940, 240, 20, 20, kStamp)) << picture;
+    }
+    EXPECT_GT(DifferingPixels(english, chinese, 440, 290, 320, 40), 500);
+    EXPECT_GT(DifferingPixels(english, chinese, 890, 290, 100, 60), 300);
 }
 
 TEST(WidgetsScenario, TheTranslationDeskAsksTheLocalService) {
