@@ -16,6 +16,7 @@ namespace HotFix_Project
         Text greeting, status;
         RawImageText sign;
         Image stamp;
+        SceneObject tide;
         string shownSigns;
         bool connected;
         int replies;
@@ -41,6 +42,7 @@ namespace HotFix_Project
             screen.Child("Leave").GetComponent<Button>().onClick.AddListener(account.Leave);
             sign = screen.Child("Sign").GetComponent<RawImageText>();
             stamp = screen.Child("Stamp").GetComponent<Image>();
+            ShowTide(screen);
             screen.Child("Language").GetComponent<Button>().onClick.AddListener(() => SwitchLanguage(screen));
             account.SignedIn = () => screen.Child("Account").GetComponent<Text>().text = Texts.Get(Texts.SignedIn);
             account.SignIn();
@@ -58,10 +60,26 @@ namespace HotFix_Project
             if (account.IsSignedIn) account.SignedIn();
             sign.UpdateText();
             stamp.GetComponent<ImageText>().UpdateText();
+            ShowTide(screen);
             ShowVersions(screen);
             Log.Info("language " + MyTool.GetLanguageStr());
             // The greeting was the server's; it is asked for again, in the new language's place.
             Hail();
+        }
+
+        void ShowTide(SceneObject screen)
+        {
+            GameMain.Instance.GetTFWComponent<ILoadAsssetComponent>().InstantiateAsync("Harbour/Tide", screen.transform, made =>
+            {
+                // The old line goes once the new one is there.
+                if (tide != null) SceneObject.Destroy(tide);
+                tide = made;
+                for (int i = 0; i < made.transform.childCount; i++)
+                {
+                    Transform line = made.transform.GetChild(i);
+                    if (line.owner.isActive) Log.Info("the tide is told in " + line.name);
+                }
+            });
         }
 
         static void ShowVersions(SceneObject screen)

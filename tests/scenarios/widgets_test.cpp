@@ -157,6 +157,7 @@ int DifferingPixels(const std::string& a, const std::string& b, int left, int to
 
 // The harbour's name board and its stamp have words in them: a change of language shows those of the other
 // language, which come from the content server's package, the board as a texture and the stamp from an atlas.
+// The tide's line is made anew, and shows the child of the new language.
 TEST(WidgetsScenario, TheNameBoardFollowsTheLanguage) {
     PublishedSample sample;
     sample.Pack();
@@ -165,11 +166,13 @@ TEST(WidgetsScenario, TheNameBoardFollowsTheLanguage) {
                                         fmt::format(R"(
         click Root/Bg/Btn_yes
         until the name board and stamp show HarbourSign_ENU and stamp_ENU
+        until the tide is told in ENU
         wait 0.3
         screenshot {}
         click Language
         until language CHS
         until the name board and stamp show HarbourSign_CHS and stamp_CHS
+        until the tide is told in CHS
         wait 0.3
         screenshot {}
     )",
