@@ -14,7 +14,6 @@ namespace HotFix_Project
     {
         const int NoticeLength = 60;
         const float BoardWidth = 280;
-        static readonly string[] ShipNames = { "Sloop", "Brig", "Frigate" };
         static readonly string[] Convoy = { "Gull", "Petrel", "Tern", "Skua", "Gannet", "Fulmar", "Shag", "Puffin" };
 
         SceneObject promotion;
@@ -101,12 +100,13 @@ namespace HotFix_Project
 
         void WireFleet()
         {
-            var effects = new SelectScaleEffect[ShipNames.Length];
+            IList<SceneObject> ships = SceneObject.Find("Fleet/Ships").GetComponent<GetAllObj>().objList;
+            var effects = new SelectScaleEffect[ships.Count];
             int picked = -1;
-            for (int i = 0; i < ShipNames.Length; i++)
+            for (int i = 0; i < ships.Count; i++)
             {
                 int index = i;
-                SceneObject card = SceneObject.Find("Fleet/Ships/" + ShipNames[i]);
+                SceneObject card = ships[i];
                 effects[i] = card.Child("Glow").GetComponent<SelectScaleEffect>();
                 card.Child("Tile").GetComponent<Button>().onClick.AddListener(() =>
                 {
@@ -117,7 +117,7 @@ namespace HotFix_Project
                     card.Child("Crew").SetActive(true);
                     effects[index].Select(true);
                     picked = index;
-                    Note("picked the " + ShipNames[index]);
+                    Note("picked the " + card.name);
                 });
             }
 
