@@ -8,6 +8,7 @@ namespace HotFix_Project
     class Account
     {
         public Action SignedIn;
+        public bool IsSignedIn { get; private set; }
 
         public void SignIn()
         {
@@ -22,7 +23,11 @@ namespace HotFix_Project
         {
             Log.Info($"SDK reply {key}: {data}");
             if (key == "SDK_INIT_RET") SDKInterface.Instance.SDKCall("SDK_LOGIN", "");
-            else if (key == "SDK_LOGIN_RET") SignedIn?.Invoke();
+            else if (key == "SDK_LOGIN_RET")
+            {
+                IsSignedIn = true;
+                SignedIn?.Invoke();
+            }
             else if (key == "SDK_SHOW_LOCAL_EXIT") GameMain.Quit();
         }
     }

@@ -15,8 +15,12 @@ API_Trans_YunShang& API_Trans_YunShang::Instance() {
 }
 
 API_Trans_YunShang::API_Trans_YunShang() {
-    const auto settings = BuiltinResources::Get<TextAsset>("Settings/Translation");
-    if (settings) endpointHost = Json::Parse(settings->Text()).StringOr("host");
+    if (const auto settings = BuiltinResources::Get<TextAsset>("Settings/Translation")) {
+        const Json json = Json::Parse(settings->Text());
+        endpointHost = json.StringOr("host");
+        PROJECT_ID = json.StringOr("appId");
+        SECRET_KEY = json.StringOr("secretKey");
+    }
     if (!endpointHost.empty()) postUrl = fmt::format("https://{}{}", endpointHost, endpointUri);
 }
 

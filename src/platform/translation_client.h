@@ -10,7 +10,8 @@
 namespace tarn {
 
 // The client of the cloud translation service. Its host is the member "host" of the built-in JSON resource
-// "Settings/Translation"; the script supplies the credentials. Main thread only.
+// "Settings/Translation"; a build may put the credentials there too, as "appId" and "secretKey", and the
+// script may set them instead. Main thread only.
 class API_Trans_YunShang {
 public:
     static constexpr std::string_view endpointUri = "/api/v3/translate";

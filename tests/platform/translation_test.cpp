@@ -1,4 +1,5 @@
 #include "app/serve/local_server.h"
+#include "app/serve/translation_side.h"
 #include "engine/assets/builtin_resources.h"
 #include "engine/base/digest.h"
 #include "engine/base/files.h"
@@ -56,6 +57,42 @@ TEST_F(TranslationTest, TheRequestIsSignedAndAnErrorPageStillReachesTheCallback)
                                "\nX-AppId:12345678\nX-TimeStamp:" + timestamp;
     EXPECT_EQ(request.Header("Authorization"), ToBase64(OpensslDigest(toSign, {"-hmac", kSecret})));
     EXPECT_FALSE(log.Has(kSecret));
+}
+
+// The sample's stand-in service checks what the client signs, so the two must agree on every line of it.
+TEST_F(TranslationTest, TheLocalServiceAnswersOnlyItsOwnAccount) {
+    LocalServer server;
+    server.Handle("/api/v3/translate", TranslationSide({.appId = "12345678", .secretKey = kSecret}));
+    const std::string host = server.Url("").substr(std::string_view("http://").size());
+    BuiltinResources::Add(
+        "Settings/Translation.json",
+        fmt::format(R"({{"host": "{}", "appId": "12345678", "secretKey": "{}"}})", host, kSecret));
+    AddCoreRoots();
+    auto& client = API_Trans_YunShang::Instance();
+    ASSERT_EQ(client.SECRET_KEY, kSecret);
+    client.postUrl = server.Url("/api/v3/translate");
+
+    const std::tuple<std::string, std::string, std::string> cases[] = {
+        {"12345678", kSecret, R"({"source":"zh","target":"en","translation":"Good morning, captains!"})"},
+        {"12345678", "c2VjcmV0LXNpZ25pbmcta2V5LWZvci10aGUtdGVzdHN=", R"({"error":"bad signature"})"},
+        {"87654321", kSecret, R"({"error":"unknown application"})"},
+    };
+    for (const auto& [id, key, answer] : cases) {
+        client.PROJECT_ID = id;
+        client.SECRET_KEY = key;
+        std::string reply;
+        client.Translate_async("早上好，各位船长！", "zh", "en", [&](std::string text) { reply = text; });
+        ASSERT_TRUE(StepUntil([&] { return !reply.empty(); }));
+        EXPECT_EQ(reply, answer) << key;
+    }
+
+    const TranslationSide service({.appId = "12345678", .secretKey = kSecret});
+    for (const char* timestamp : {"2001-01-01T00:00:00Z", "yesterday", ""}) {
+        const HttpRequest request{.method = "POST",
+                                  .path = "/api/v3/translate",
+                                  .headers = {{"x-appid", "12345678"}, {"x-timestamp", timestamp}}};
+        EXPECT_EQ(service(request).status, 401) << timestamp;
+    }
 }
 
 TEST(UrlEncodeTest, EachSchemeKeepsItsOwnCharacters) {

@@ -60,6 +60,8 @@ private:
         Files::Save(streaming_ / "BridgeInfo.dat", keys_.EncipherStartupFile(plan_.bridgeTable));
         Files::Save(content_ / plan_.configFolder / "Config.json", plan_.remoteConfig);
         Files::Save(content_ / plan_.configFolder / "Config_Url.json", plan_.links);
+        if (!plan_.translation.empty())
+            Files::Save(app_ / "Resources/Settings/Translation.json", plan_.translation);
     }
 
     void WritePackages() const {

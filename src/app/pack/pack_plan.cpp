@@ -48,6 +48,12 @@ PackPlan::PackPlan(const Files::Path& folder, const std::string& server) {
     bridgeTable = read("shipped/BridgeInfo.txt");
     remoteConfig = read("published/Config.json");
     links = read("published/Config_Url.json");
+    // The sample's translation service is the content server's stand-in too, so it is named by host alone.
+    if (Files::Exists(folder / "shipped/Translation.json")) {
+        const size_t scheme = address.find("://");
+        translation = ReplaceAll(read("shipped/Translation.json"), "{host}",
+                                 scheme == address.npos ? address : address.substr(scheme + 3));
+    }
 
     ConfigInfo config;
     Within(folder / "shipped/Config.json", [&] {

@@ -17,6 +17,8 @@ struct PackPlan {
     // The texts to encipher, and those to publish.
     std::string startupConfig, bridgeTable;
     std::string remoteConfig, links;
+    // The built-in translation settings, with "{host}" filled in too; empty when the source has none.
+    std::string translation;
 
     // Relative to the content server's root.
     std::filesystem::path configFolder, packageFolder, videoFolder;

@@ -5,6 +5,7 @@
 #include <fmt/core.h>
 
 #include "app/serve/local_server.h"
+#include "app/serve/translation_side.h"
 #include "engine/base/files.h"
 
 namespace {
@@ -19,7 +20,7 @@ void PrintLine(const std::string& line) {
 int main(int argc, char** argv) {
     tarn::ServerOptions options{.print = PrintLine};
     tarn::Fault slow{.times = -1};
-    std::string root, certificateFile;
+    std::string root, certificateFile, translationFile;
 
     CLI::App command("Stands in for the content, check, bridge and game servers, on loopback only.");
     command.add_option("root", root, "The content folder")->check(CLI::ExistingDirectory);
@@ -29,6 +30,10 @@ int main(int argc, char** argv) {
     command.add_option("--known-version", options.knownVersions, "A version that exists; all by default");
     command.add_option("--certificate", certificateFile, "Write the certificate here, for SSL_CERT_FILE");
     command.add_option("--rate", slow.bytesPerSecond, "Send bodies at this many bytes a second");
+    command
+        .add_option("--translation", translationFile,
+                    "Answer translations for the account in this settings file")
+        ->check(CLI::ExistingFile);
     try {
         command.parse(argc, argv);
     } catch (const CLI::ParseError& failure) {
@@ -46,6 +51,10 @@ int main(int argc, char** argv) {
     try {
         tarn::LocalServer server(options);
         server.AddFault(slow);
+        if (!translationFile.empty()) {
+            server.Handle("/api/v3/translate",
+                          tarn::TranslationSide::FromSettings(tarn::Files::ReadText(translationFile)));
+        }
         if (!certificateFile.empty()) tarn::Files::Save(certificateFile, server.Certificate());
         PrintLine("Listening on " + server.Url());
         int signal = 0;

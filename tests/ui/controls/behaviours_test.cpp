@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include "engine/assets/builtin_resources.h"
 #include "engine/base/application.h"
 #include "engine/host/orientation.h"
@@ -82,17 +84,31 @@ TEST_F(BehavioursTest, ALowWideRectangleIsScaledToItsReference) {
     }
 }
 
-TEST_F(BehavioursTest, AMarkerStaysOverItsWorldObject) {
-    Screen() = {1920, 1080};
-    SceneObject& root = Build(R"({"name": "UIRoot", "children": [
-        {"name": "Eye", "components": {"Camera": {"orthographic": true, "orthographicSize": 5.4}}},
-        {"name": "Ship", "transform": {"position": [2, 1, 10]}},
-        {"name": "UIPanel", "rect": {}, "components": {"Canvas": {"mode": "Camera", "camera": "@../Eye"},
-            "UIFollow3D": {"obj": "@../Ship", "ui": "@Mark", "enable": true, "mainCamera": "@../Eye", "uiCamera": "@../Eye"}},
-         "children": [{"name": "Mark", "rect": {}}]}]})");
-    Step(2);
-    EXPECT_LT(glm::distance(root.Child("UIPanel/Mark").GetLayoutRect().AnchoredPosition(), Vector2(200, 100)),
-              0.1f);
+// The ship is 2 units right and 1 up of the view's centre, which is 5.4 units high: at 1080 pixels that is
+// (200, 100), and on a canvas of another height proportionally less or more.
+TEST_F(BehavioursTest, AMarkerStaysOverItsWorldObjectOnAnyScreen) {
+    const std::tuple<ScreenInfo, const char*, Vector2> cases[] = {
+        {{1920, 1080}, R"({"scaling": "Constant"})", {200, 100}},
+        {{1280, 720}, R"({"scaling": "Constant"})", {133.33f, 66.67f}},
+        {{1280, 720}, R"({"scaling": "Expand", "referenceSize": [1920, 1080]})", {200, 100}},
+        {{2400, 1080}, R"({"scaling": "Expand", "referenceSize": [1280, 720]})", {133.33f, 66.67f}},
+    };
+    for (const auto& [screen, scaler, expected] : cases) {
+        SCOPED_TRACE(scaler);
+        Screen() = screen;
+        SceneObject& root = Build(fmt::format(R"({{"name": "UIRoot", "children": [
+            {{"name": "Eye", "components": {{"Camera": {{"orthographic": true, "orthographicSize": 5.4}}}}}},
+            {{"name": "Ship", "transform": {{"position": [2, 1, 10]}}}},
+            {{"name": "UIPanel", "rect": {{}}, "components": {{"Canvas": {{"mode": "Camera", "camera": "@../Eye"}},
+                "CanvasScaler": {}, "UIFollow3D": {{"obj": "@../Ship", "ui": "@Mark", "enable": true,
+                "mainCamera": "@../Eye", "uiCamera": "@../Eye"}}}},
+             "children": [{{"name": "Mark", "rect": {{}}}}]}}]}})",
+                                              scaler));
+        Step(2);
+        EXPECT_LT(glm::distance(root.Child("UIPanel/Mark").GetLayoutRect().AnchoredPosition(), expected),
+                  0.1f);
+        DestroyAtOnce(root);
+    }
 }
 
 TEST_F(BehavioursTest, AKeptObjectOutlivesItsSceneWithItsReferences) {

@@ -8,14 +8,13 @@
 namespace tarn {
 namespace {
 
-constexpr float kDesignHeight = 1080;
 constexpr std::string_view kCanvasPath = "UIRoot/UIPanel";
 
 }  // namespace
 
-float UIFollow3D::GetQuality(const Camera& camera) {
-    const float height = camera.targetTexture ? camera.PixelSize().y : 0;
-    return height != 0 ? height / kDesignHeight : 1;
+float UIFollow3D::GetQuality(const Camera& camera, float canvasHeight) {
+    const float height = camera.PixelSize().y;
+    return height != 0 && canvasHeight != 0 ? height / canvasHeight : 1;
 }
 
 void UIFollow3D::OnStart() {
@@ -25,11 +24,12 @@ void UIFollow3D::OnStart() {
 void UIFollow3D::OnFrame() {
     if (!parentTrans && ui) parentTrans = ui->Parent().As<LayoutRect>();
     if (!enable || !obj || !ui || !mainCamera || !uiCamera || !parentTrans || !canvas) return;
-    const Vector2 canvasSize{canvas->SizeDelta().x, kDesignHeight};
-    if (canvasSize.x == 0) return;
+    const Vector2 canvasSize = canvas->Size();
+    if (canvasSize.x == 0 || canvasSize.y == 0) return;
 
+    // From the camera's pixels to canvas units, and from those to screen pixels.
     const Vector2 seen = mainCamera->WorldToScreen(obj->GetTransform().Position());
-    const Vector2 onScreen = seen / GetQuality(*mainCamera) * Screen().Size() / canvasSize;
+    const Vector2 onScreen = seen / GetQuality(*mainCamera, canvasSize.y) * Screen().Size() / canvasSize;
     if (const auto place = ScreenToLocal(*parentTrans, onScreen, uiCamera)) ui->SetAnchoredPosition(*place);
 }
 

@@ -6,11 +6,12 @@ namespace tarn {
 
 class Camera;
 
-// Pins a UI element over an object of the world, on a canvas that is 1080 units high.
+// Pins a UI element over an object of the world, on a canvas of any height, whether the camera draws to
+// the screen or into a texture.
 class UIFollow3D final : public Component {
 public:
-    // The height of the camera's target texture over 1080, or 1 without one.
-    static float GetQuality(const Camera& camera);
+    // The height of what the camera draws into (its target texture, or the screen) over the canvas's height.
+    static float GetQuality(const Camera& camera, float canvasHeight);
 
     Ref<SceneObject> obj;
     Ref<LayoutRect> ui;

@@ -1,0 +1,211 @@
+#include <fmt/core.h>
+#include <gmock/gmock.h>
+
+#include "app/serve/translation_side.h"
+#include "engine/base/files.h"
+#include "engine/render/pixel_texture.h"
+#include "support/pixel_test.h"
+#include "support/process.h"
+#include "support/published_sample.h"
+#include "support/sample_play.h"
+#include "support/temp_folder.h"
+#include "support/trusted_server.h"
+
+// The harbour office: real clicks, keys and typing, the script's log lines as the expectations, and a look at
+// what was drawn where a widget's work is a picture.
+namespace tarn {
+namespace {
+
+using testing::HasSubstr;
+
+constexpr Color kBrass = Color::FromBytes(0xe0, 0xb2, 0x5a);
+constexpr Color kBar = Color::FromBytes(0x08, 0x17, 0x26);
+
+// From the top left corner, as the pictures are looked at.
+Color PixelFromTop(const std::string& file, int x, int y) {
+    const auto picture = PixelTexture::Decode(Files::ReadBytes(file));
+    return picture->Pixel(x, picture->Height() - 1 - y);
+}
+
+TEST(WidgetsScenario, EachWidgetAnswersRealInput) {
+    const TempFolder folder;
+    const std::string before = folder / "before.png", after = folder / "after.png";
+    const PlayResult result = PlayScene("Widgets",
+                                        fmt::format(R"(
+        until sample started
+        wait 0.3
+        screenshot {}
+        click Tabs/Yard
+        until office: Yard
+        click Ships/Brig/Tile
+        until picked the Brig
+        click Fleet/Upgrade
+        until the promotion view opened
+        until fleet power 12000 to 13250
+        until promotion closed
+        click Research/Progress
+        type 550
+        key Return
+        until research at 550 points fills 62.5% of the track
+        click Convoy/AddFirst
+        until convoy of 11: first Tern 11, last Petrel 10
+        click Convoy/RemoveFirst
+        until convoy of 10: first Gull 1, last Petrel 10
+        click Convoy/Add
+        until convoy of 11: first Gull 1, last Skua 12
+        click Convoy/Last
+        wait 1
+        # The last row of the list, at the foot of its view.
+        drag 600 173 600 173
+        until convoy row 10: Skua 12
+        click Board/Entry
+        type Pirates sighted off Gull Rock [angry], all ships to harbour [ship]!
+        key Return
+        until notice of 58 characters in 2 lines: Pirates sighted off Gull Rock [angry], all |  ships to harbour [ship]!
+        key Right
+        until its mark is 0 pixels off
+        click Bar/Side/Notch
+        until notch of 60: the side panel at -76
+        wait 0.5
+        screenshot {}
+        click Logbook/Page/Leave
+        until now in Water
+        wait 0.3
+    )",
+                                                    before, after),
+                                        {"--resolution", "1280x720"});
+    EXPECT_EQ(result.status, 0) << result.log;
+    ASSERT_TRUE(Files::Exists(after)) << result.log;
+
+    // The tab's place picks the page's picture: the anchor of the docks, then the ship of the yard.
+    EXPECT_THAT(PixelFromTop(before, 82, 204), testing::Not(IsColor(kBrass, 0.1f)));
+    EXPECT_THAT(PixelFromTop(after, 82, 204), IsColor(kBrass, 0.1f));
+    // The picked ship's glow shows around its tile.
+    EXPECT_THAT(PixelFromTop(before, 172, 430), testing::Not(IsColor(kBrass, 0.1f)));
+    EXPECT_THAT(PixelFromTop(after, 172, 430), IsColor(kBrass, 0.1f));
+}
+
+// On a screen wider than the office's own shape, the office keeps that shape, and the sea shows beside it.
+TEST(WidgetsScenario, TheOfficeKeepsItsShapeOnAWideScreen) {
+    const TempFolder folder;
+    for (const auto& [resolution, isWide] : {std::pair{"1280x720", false}, {"2400x1080", true}}) {
+        SCOPED_TRACE(resolution);
+        const std::string picture = folder / (std::string(resolution) + ".png");
+        const PlayResult result =
+            PlayScene("Widgets", fmt::format("until sample started\nwait 0.3\nscreenshot {}\n", picture),
+                      {"--resolution", resolution});
+        ASSERT_EQ(result.status, 0) << result.log;
+        const Color corner = PixelFromTop(picture, 8, 12);
+        if (isWide) {
+            EXPECT_THAT(corner, testing::Not(IsColor(kBar, 0.05f)));
+        } else {
+            EXPECT_THAT(corner, IsColor(kBar, 0.05f));
+        }
+    }
+}
+
+// Whether some pixel of the box, from the top left corner, has nearly this colour.
+bool BoxHolds(const std::string& file, int left, int top, int width, int height, Color colour) {
+    const auto picture = PixelTexture::Decode(Files::ReadBytes(file));
+    for (int y = top; y < top + height; ++y) {
+        for (int x = left; x < left + width; ++x) {
+            const Color found = picture->Pixel(x, picture->Height() - 1 - y);
+            if (std::abs(found.r - colour.r) + std::abs(found.g - colour.g) + std::abs(found.b - colour.b) <
+                0.1f)
+                return true;
+        }
+    }
+    return false;
+}
+
+// The agreement's address line is coloured, and a tap on that line opens it. There is no server, so the
+// agreement's own two links stay unset.
+TEST(WidgetsScenario, TheAgreementsAddressIsColouredAndOpensOnATap) {
+    const TempFolder folder;
+    const std::string picture = folder / "agreement.png";
+    const PlayResult result = PlayScene("Launch",
+                                        fmt::format(R"(
+        until 配置下载失败
+        wait 0.5
+        screenshot {}
+        drag 450 293 450 293
+        until Opening the link https://tarn.example/help
+    )",
+                                                    picture),
+                                        {"--resolution", "1280x720"});
+    EXPECT_EQ(result.status, 0) << result.log;
+    constexpr Color kAddress = Color::FromBytes(0x5f, 0xd3, 0xe3);
+    EXPECT_TRUE(BoxHolds(picture, 334, 414, 230, 24, kAddress));
+    EXPECT_FALSE(BoxHolds(picture, 334, 387, 370, 24, kAddress));
+}
+
+// How many pixels of the box differ between two pictures of one size.
+int DifferingPixels(const std::string& a, const std::string& b, int left, int top, int width, int height) {
+    const auto first = PixelTexture::Decode(Files::ReadBytes(a)),
+               second = PixelTexture::Decode(Files::ReadBytes(b));
+    int differing = 0;
+    for (int y = top; y < top + height; ++y) {
+        for (int x = left; x < left + width; ++x) {
+            const int row = first->Height() - 1 - y;
+            const Color one = first->Pixel(x, row), other = second->Pixel(x, row);
+            differing +=
+                std::abs(one.r - other.r) + std::abs(one.g - other.g) + std::abs(one.b - other.b) > 0.2f;
+        }
+    }
+    return differing;
+}
+
+// The harbour's name board and its stamp have words in them: a change of language shows those of the other
+// language, which come from the content server's package, the board as a texture and the stamp from an atlas.
+// The tide's line is made anew, and shows the child of the new language.
+TEST(WidgetsScenario, TheNameBoardFollowsTheLanguage) {
+    PublishedSample sample;
+    sample.Pack();
+    const std::string english = sample.folder / "english.png", chinese = sample.folder / "chinese.png";
+    const PlayResult result = PlayScene("Launch",
+                                        fmt::format(R"(
+        click Root/Bg/Btn_yes
+        until the name board and stamp show HarbourSign_ENU and stamp_ENU
+        until the tide is told in ENU
+        wait 0.3
+        screenshot {}
+        click Language
+        until language CHS
+        until the name board and stamp show HarbourSign_CHS and stamp_CHS
+        until the tide is told in CHS
+        wait 0.3
+        screenshot {}
+    )",
+                                                    english, chinese),
+                                        {"--resolution", "1280x720"}, sample.App());
+    ASSERT_EQ(result.status, 0) << result.log;
+    // The board's frame and the stamp's ring show in both, and their words differ.
+    constexpr Color kStamp = Color::FromBytes(0xd9, 0x63, 0x4c);
+    for (const std::string& picture : {english, chinese}) {
+        EXPECT_TRUE(BoxHolds(picture, 600, 264, 80, 14, kBrass)) << picture;
+        EXPECT_TRUE(BoxHolds(picture, 940, 240, 20, 20, kStamp)) << picture;
+    }
+    EXPECT_GT(DifferingPixels(english, chinese, 440, 290, 320, 40), 500);
+    EXPECT_GT(DifferingPixels(english, chinese, 890, 290, 100, 60), 300);
+}
+
+TEST(WidgetsScenario, TheTranslationDeskAsksTheLocalService) {
+    PublishedSample sample;
+    sample.server.Handle("/api/v3/translate", TranslationSide::FromSettings(Files::ReadText(SamplePath(
+                                                  "../sample-source/config/shipped/Translation.json"))));
+    sample.Pack();
+    const TrustedServer trusted(sample.server);
+    const PlayResult result = PlayScene("Widgets", R"(
+        until sample started
+        click Translator/Question
+        type 早上好，各位船长！
+        click Translator/Translate
+        until translated "早上好，各位船长！" as "Good morning, captains!"
+    )",
+                                        {}, sample.App());
+    EXPECT_EQ(result.status, 0) << result.log;
+    EXPECT_EQ(sample.server.Requests("/api/v3/translate").size(), 1u);
+}
+
+}  // namespace
+}  // namespace tarn
