@@ -45,7 +45,11 @@ void ScriptInit::Execute() {
 }
 
 Task ScriptInit::Delay(Ref<ScriptInit> self) {
-    self->domain_->LoadAssembly(self->fs);
+    try {
+        self->domain_->LoadAssembly(self->fs);
+    } catch (const Error& error) {
+        throw Error("The script \"{}\" cannot be loaded: {}", kScriptKey, error.what());
+    }
     co_await Seconds(0.1);
     ScriptBindingAndRegister::InitializeInterpreter(self->domain_, self->loaded_);
 }
