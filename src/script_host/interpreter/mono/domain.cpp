@@ -6,6 +6,7 @@
 #include <mono/metadata/reflection.h>
 
 #include "engine/base/log.h"
+#include "script_host/interpreter/mono/call_watch.h"
 #include "script_host/interpreter/mono/conversions.h"
 
 namespace tarn::mono {
@@ -61,7 +62,10 @@ void Domain::Unload() {
     MonoDomain* handle = std::exchange(handle_, nullptr);
     mono_domain_set(active_ = StartRuntime(), true);
     MonoObject* failure = nullptr;
-    mono_domain_try_unload(handle, &failure);
+    {
+        const std::lock_guard unloading(MethodNamesLock());
+        mono_domain_try_unload(handle, &failure);
+    }
     if (current_) current_->Activate();
 
     if (failure) {
@@ -86,6 +90,7 @@ void Domain::Load(ByteView assembly, ByteView symbols) {
 }
 
 MonoObject* Domain::Invoke(MonoMethod* method, void* target, void** arguments) {
+    const WatchedCall watched(method);
     MonoObject* exception = nullptr;
     MonoObject* result = mono_runtime_invoke(method, target, arguments, &exception);
     if (exception) ThrowScriptError(exception);
