@@ -4,8 +4,10 @@ using Tarn;
 namespace HotFix_Project
 {
     // The entry type for stuck_script_test.cpp. In the first frame after the start it does what the
-    // environment's STUCK says: "loop", "recursion", "catching" (a loop that catches what stops it), "slow"
-    // (six seconds of work, and then on), or "quit" (a quit that never ends). Anything else keeps it well.
+    // environment's STUCK says: "loop", "recursion", "catching" (a loop that catches what stops it), "nested"
+    // (a loop in a listener that the script calls through the shell), "slow" (six seconds of work, and then
+    // on), "quit" (a quit that never ends), or "twice" (a loop, and then a quit that never ends). Anything else
+    // keeps it well.
     public class Main
     {
         static readonly string Stuck = Environment.GetEnvironmentVariable("STUCK") ?? "";
@@ -26,6 +28,7 @@ namespace HotFix_Project
             switch (Stuck)
             {
                 case "loop":
+                case "twice":
                     for (;;) turns++;
                 case "recursion":
                     turns += Split(62);
@@ -36,6 +39,10 @@ namespace HotFix_Project
                         try { for (;;) turns++; }
                         catch (Exception) { Log.Info("stuck: caught"); }
                     }
+                case "nested":
+                    GameMain.Instance.eventSystem.RegisterEvent(9000, argument => { for (;;) turns++; });
+                    GameMain.Instance.eventSystem.Broadcast(9000, null);
+                    break;
                 case "slow":
                     for (DateTime end = DateTime.UtcNow.AddSeconds(6); DateTime.UtcNow < end;) turns++;
                     Log.Info("stuck: returned");
@@ -49,7 +56,7 @@ namespace HotFix_Project
         public void OnApplicationQuit()
         {
             Log.Info("stuck: leaving");
-            if (Stuck == "quit") for (;;) turns++;
+            if (Stuck == "quit" || Stuck == "twice") for (;;) turns++;
         }
 
         public void OnLateUpdate(float delta) {}

@@ -63,7 +63,11 @@ TEST_F(StuckScriptTest, ASignalEndsThePlayerWithinTwoSeconds) {
         {"loop", 1, {"OnUpdate keeps running: it is stopped", "stuck: leaving"}},
         {"catching", 1, {"OnUpdate keeps running: it is stopped", "stuck: caught", "stuck: leaving"}},
         {"quit", 1, {"OnApplicationQuit keeps running: it is stopped"}},
+        {"twice",
+         1,
+         {"OnUpdate keeps running: it is stopped", "OnApplicationQuit keeps running: it is stopped"}},
         {"recursion", 1, {"OnUpdate keeps running: it is stopped", "OnUpdate cannot be stopped"}},
+        {"nested", 1, {"OnUpdate keeps running: it is stopped", "stuck: leaving"}},
     };
     for (const auto& [where, status, shows] : cases) {
         for (const int signal : {SIGINT, SIGTERM}) {

@@ -78,10 +78,11 @@ bool Stop(std::uint64_t serial) {
     MonoThread* const thread = mono::scriptThread;
     const auto call = Read();
     if (!thread || !call || call->serial != serial) return false;
-    // The runtime takes requests about its threads only from threads that it knows.
-    static const bool attached = mono_thread_attach(mono_get_root_domain()) != nullptr;
-    if (!attached) return false;
+    // The runtime takes requests about its threads only from threads that it knows, and it does not wait
+    // for the abort.
+    MonoThread* self = mono_thread_attach(mono_get_root_domain());
     mono_thread_stop(thread);
+    mono_thread_detach(self);
     return true;
 }
 

@@ -14,6 +14,8 @@ public:
     WatchedCall(const WatchedCall&) = delete;
     WatchedCall& operator=(const WatchedCall&) = delete;
 
+    bool IsOutermost() const { return outermost_; }
+
 private:
     bool outermost_;
 };

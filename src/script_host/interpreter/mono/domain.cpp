@@ -46,7 +46,8 @@ void Domain::LoadProxies(ByteView assembly) {
              .list = RequireClass(system, "System.Collections", "IList"),
              .dictionary = RequireClass(system, "System.Collections", "IDictionary"),
              .nativeObject = RequireClass(image, "Tarn", "NativeObject"),
-             .nativeDelegate = RequireClass(image, "Tarn.Interop", "NativeDelegate")};
+             .nativeDelegate = RequireClass(image, "Tarn.Interop", "NativeDelegate"),
+             .threadAbort = RequireClass(system, "System.Threading", "ThreadAbortException")};
     helperClass_ = RequireClass(image, "Tarn.Interop", "Helpers");
     manifest.Read(image);
     CallHelper("Start", {});
@@ -93,8 +94,11 @@ MonoObject* Domain::Invoke(MonoMethod* method, void* target, void** arguments) {
     const WatchedCall watched(method);
     MonoObject* exception = nullptr;
     MonoObject* result = mono_runtime_invoke(method, target, arguments, &exception);
-    if (exception) ThrowScriptError(exception);
-    return result;
+    if (!exception) return result;
+    // Left as it is, an abort that ends the outermost call would keep the thread from being aborted again.
+    if (watched.IsOutermost() && mono_object_get_class(exception) == known.threadAbort)
+        CallHelper("ResetAbort", {});
+    ThrowScriptError(exception);
 }
 
 void Domain::ThrowScriptError(MonoObject* exception) {
