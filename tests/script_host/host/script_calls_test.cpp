@@ -13,7 +13,9 @@ using namespace std::chrono_literals;
 using testing::HasSubstr;
 using testing::ThrowsMessage;
 
-using ScriptCallThreads = EngineTest;
+// Not a suite for the thread sanitizer, although another thread takes part: the sanitizer holds back the
+// signals by which the runtime suspends a thread, and the stop waits for good.
+using ScriptCallTest = EngineTest;
 
 // Waits on another thread until the script runs `method`, and gives the call.
 std::optional<ScriptCalls::Running> AwaitCall(const std::string& method) {
@@ -25,7 +27,7 @@ std::optional<ScriptCalls::Running> AwaitCall(const std::string& method) {
     return std::nullopt;
 }
 
-TEST_F(ScriptCallThreads, AnotherThreadSeesTheOutermostCallAndStopsItsLoopAgainAndAgain) {
+TEST_F(ScriptCallTest, AnotherThreadSeesTheOutermostCallAndStopsItsLoopAgainAndAgain) {
     TestScript script(R"(
         static long turns;
         static void Spin() { for (;;) turns++; }
