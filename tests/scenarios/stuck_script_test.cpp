@@ -1,6 +1,7 @@
 // The real player with a script that will not return, asked to quit by a signal.
 
 #include <csignal>
+#include <thread>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -16,9 +17,6 @@ namespace {
 
 using testing::HasSubstr;
 using testing::Not;
-
-constexpr std::string_view kEntered = "stuck: ";
-constexpr std::string_view kOnUpdate = "HotFix_Project.Main.OnUpdate";
 
 // Packs the sample with these bytes for its script, and a scene "Stuck" that has nothing but the script.
 void PackScript(PublishedSample& sample, const std::string& script) {
@@ -60,7 +58,7 @@ struct Stuck {
 TEST_F(StuckScriptTest, ASignalEndsThePlayerWithinTwoSeconds) {
     const Stuck cases[] = {
         {"well", 0, {"stuck: leaving"}},
-        {"loop", 1, {"OnUpdate keeps running: it is stopped", "stuck: leaving"}},
+        {"loop", 1, {"HotFix_Project.Main.OnUpdate keeps running: it is stopped", "stuck: leaving"}},
         {"catching", 1, {"OnUpdate keeps running: it is stopped", "stuck: caught", "stuck: leaving"}},
         {"quit", 1, {"OnApplicationQuit keeps running: it is stopped"}},
         {"twice",
