@@ -96,7 +96,14 @@ Value ScriptEvent::Forward(std::string_view sample, Script_MethodType key, const
     if (!Instance_Main) return {};
     ProfilerSample::BeginSample(sample);
     const ScriptMethod& method = methodMap[static_cast<size_t>(key)];
-    if (!method) ThrowMissing(key);
+    if (!method) {
+        // Frame calls come twice a frame: one report says enough.
+        if (std::exchange(reportedMissing[static_cast<size_t>(key)], true)) {
+            ProfilerSample::EndSample();
+            return {};
+        }
+        ThrowMissing(key);
+    }
     const std::array<Value, sizeof...(Args)> values{Value(arguments)...};
     Value result = method.Invoke(Instance_Main.get(), values);
     ProfilerSample::EndSample();

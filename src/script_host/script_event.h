@@ -17,7 +17,8 @@ class ScriptDomain;
 enum class Script_Event_Type { UIEvent, BaseEvent };
 
 // Holds the script's entry object, "HotFix_Project.Main", and makes every call to it. Until that object
-// exists a call does nothing. What the script throws reaches the caller as a ScriptError. Main thread only.
+// exists a call does nothing. What the script throws reaches the caller as a ScriptError. The first call of a
+// method that the script lacks throws, and later ones do nothing. Main thread only.
 class ScriptEvent : public Object {
 public:
     enum class Script_MethodType {
@@ -74,6 +75,7 @@ private:
     std::shared_ptr<ScriptDomain> appdomain;
     std::array<ScriptMethod, static_cast<size_t>(Script_MethodType::method_GetEmojiConfig) + 1> methodMap;
     std::shared_ptr<ScriptObject> Instance_Main;
+    std::array<bool, std::tuple_size_v<decltype(methodMap)>> reportedMissing{};
 };
 
 }  // namespace tarn

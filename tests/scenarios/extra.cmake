@@ -6,3 +6,13 @@ file(MAKE_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}/soak)
 tarn_script(${soak_script} ${soak_sources} ${CMAKE_CURRENT_LIST_DIR}/SoakScreen.cs)
 target_sources(${target} PRIVATE ${soak_script})
 target_compile_definitions(${target} PRIVATE SOAK_SCRIPT="${soak_script}")
+
+# Scripts that get stuck or lack methods, for stuck_script_test.cpp.
+foreach(name IN ITEMS Stuck Lacking)
+  string(TOUPPER ${name} upper)
+  set(script ${CMAKE_CURRENT_BINARY_DIR}/${name}/ProjectSet.dll)
+  file(MAKE_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}/${name})
+  tarn_script(${script} ${CMAKE_CURRENT_LIST_DIR}/${name}Main.cs)
+  target_sources(${target} PRIVATE ${script})
+  target_compile_definitions(${target} PRIVATE ${upper}_SCRIPT="${script}")
+endforeach()

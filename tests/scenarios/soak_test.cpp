@@ -18,9 +18,13 @@ namespace {
 constexpr int kFps = 30;
 // A headless player draws only for a screenshot. This many frames lie between two.
 constexpr int kFramesPerPicture = 47;
-// Heaps and caches take so long to reach their size. A shorter run shows only that the rounds work.
+// Heaps and caches take so long to reach their size once the player draws.
 constexpr int kWarmUpFrames = 25'000;
 constexpr double kMostGrowthMiB = 4;  // the allocator takes a step of 2 now and then
+// A run that draws nothing has its size once each scene has been loaded, in the fifth round. The short run
+// watches fifteen rounds more, long enough for a leak of 300 KiB a round to show.
+constexpr int kSettledRound = 5, kShortRounds = 20;
+constexpr double kMostScriptGrowthMiB = 1;
 
 // As the script logs it after each round.
 struct Reading {
@@ -40,6 +44,13 @@ std::vector<Reading> ReadingsIn(const std::string& log) {
         readings.push_back(read);
     }
     return readings;
+}
+
+std::string Show(const std::vector<Reading>& readings) {
+    std::string text = "round  resident MiB  script's heap MiB\n";
+    for (const Reading& read : readings)
+        text += fmt::format("{:5} {:13.2f} {:18.2f}\n", read.round, read.residentMiB, read.scriptMiB);
+    return text;
 }
 
 // The median of the readings between two frames, which the saw-tooth of collections does not move.
@@ -69,7 +80,8 @@ TEST(SoakTest, ScreensAndConnectionsComeAndGoInFlatMemory) {
     sample.Pack();
 
     std::string steps = "click Root/Bg/Btn_yes\n";
-    for (int round = 1; round <= 10; ++round) steps += fmt::format("until soak: round {} frame\n", round);
+    for (int round = 1; round <= kShortRounds; ++round)
+        steps += fmt::format("until soak: round {} frame\n", round);
     for (int frame = 0; frame < frames; frame += kFramesPerPicture) {
         steps += fmt::format("wait {}\nscreenshot {}\n", 1.0 * kFramesPerPicture / kFps,
                              sample.folder / "last.png");
@@ -83,11 +95,16 @@ TEST(SoakTest, ScreensAndConnectionsComeAndGoInFlatMemory) {
     ASSERT_EQ(status, 0) << log.substr(log.size() - std::min<size_t>(log.size(), 20'000));
 
     const std::vector<Reading> readings = ReadingsIn(log);
-    ASSERT_GE(readings.size(), 10u);
+    ASSERT_GE(readings.size(), size_t{kShortRounds});
     EXPECT_GE(sample.server.Requests("/game/form").size(), readings.size());
-    if (frames == 0) return;
+    if (frames == 0) {
+        const Reading &settled = readings[kSettledRound - 1], &last = readings.back();
+        EXPECT_LT(last.residentMiB - settled.residentMiB, kMostGrowthMiB) << Show(readings);
+        EXPECT_LT(last.scriptMiB - settled.scriptMiB, kMostScriptGrowthMiB) << Show(readings);
+        return;
+    }
 
-    const int first = readings[9].frame, tenth = frames / 10;
+    const int first = readings[kShortRounds - 1].frame, tenth = frames / 10;
     fmt::print("{} rounds in {} frames\n  frame  resident MiB  script's heap MiB\n", readings.size(),
                readings.back().frame - readings[0].frame);
     const auto during = [&](auto figure, int from) {
@@ -97,7 +114,8 @@ TEST(SoakTest, ScreensAndConnectionsComeAndGoInFlatMemory) {
         fmt::print("{:7} {:13.1f} {:18.1f}\n", from + tenth, during(&Reading::residentMiB, from),
                    during(&Reading::scriptMiB, from));
     }
-    if (frames < 2 * kWarmUpFrames) return;
+    if (frames < 2 * kWarmUpFrames)
+        GTEST_SKIP() << "Memory is checked after at least " << 2 * kWarmUpFrames << " frames";
     EXPECT_LT(during(&Reading::residentMiB, frames - tenth) - during(&Reading::residentMiB, kWarmUpFrames),
               kMostGrowthMiB);
 }

@@ -7,6 +7,7 @@
 #include "app/player/game_folder.h"
 #include "app/player/input_playback.h"
 #include "app/player/log_printer.h"
+#include "app/player/script_watchdog.h"
 #include "app/wiring/wiring.h"
 #include "engine/assets/asset_packages.h"
 #include "engine/assets/builtin_resources.h"
@@ -77,6 +78,7 @@ int RunGame(const Options& options) {
 int Play(const Options& options) {
     LogPrinter printer;
     CatchSignals();
+    const ScriptWatchdog watchdog(interrupted);
     try {
         const int status = RunGame(options);
         return printer.SawException() ? 1 : status;

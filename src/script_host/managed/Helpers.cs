@@ -3,6 +3,7 @@ using System.Collections;
 using System.Collections.Generic;
 using System.Globalization;
 using System.Reflection;
+using System.Threading;
 
 namespace Tarn.Interop
 {
@@ -45,6 +46,13 @@ namespace Tarn.Interop
         }
 
         static Exception ExceptionOf(string message) => new NativeException(message);
+
+        // Once an abort has reached native code, the thread could not be aborted again.
+        static void ResetAbort()
+        {
+            try { Thread.ResetAbort(); }
+            catch (ThreadStateException) {}
+        }
 
         static string MessageOf(Exception error)
         {

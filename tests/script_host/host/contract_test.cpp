@@ -101,16 +101,21 @@ TEST_F(ContractTest, LongFramesStillCreateTheEntryObjectBeforeTheCsvStart) {
     EXPECT_FALSE(log.Has("start"));
 }
 
-TEST_F(ContractTest, AMissingOrMistypedMethodFailsItsOwnCallOnly) {
+TEST_F(ContractTest, AMissingMethodIsReportedOnceAndAMistypedOneAtEachCall) {
     ScriptMain& host = StartScriptHost(EncipheredEntryType(R"(
         void OnUpdate(float delta) {}
-        void OnLateUpdate(float delta) {}
         void MainGameStart() => Log.Info("start");
         string[] GetEmojiConfig() => new[] { "flat" };)"));
     ASSERT_TRUE(StepUntil([&] { return log.Has("start"); }));
+    Run(1);
+    EXPECT_THAT(log.Take(LogType::Exception),
+                ElementsAre(HasSubstr("no method OnLateUpdate with 1 parameters")));
     EXPECT_THAT([&] { host.OnEvent(1, 2); },
                 ThrowsMessage<Error>(HasSubstr("no method OnEvent with 2 parameters")));
-    EXPECT_THAT([&] { host.OnGetEmojiConfig(); }, ThrowsMessage<Error>(HasSubstr("Invalid cast")));
+    EXPECT_NO_THROW(host.OnEvent(1, 2));
+    for (int call = 0; call < 2; ++call) {
+        EXPECT_THAT([&] { host.OnGetEmojiConfig(); }, ThrowsMessage<Error>(HasSubstr("Invalid cast")));
+    }
 }
 
 TEST_F(ContractTest, ATimerTaskStopsWhenRemovedWithAnEqualDelegate) {
@@ -161,14 +166,15 @@ Bytes Plain() {
 const BadScript kBadScripts[] = {
     {"Missing", [] { return Bytes(); }, "\"ProjectSet.dll\" is missing"},
     {"NotEnciphered", [] { return EncipherScript({}), ToBytes("seven b"); }, "cannot be deciphered"},
-    {"NotAnAssembly", [] { return EncipherScript(ToBytes("hello")); }, "not an assembly"},
+    {"NotAnAssembly", [] { return EncipherScript(ToBytes("hello")); },
+     "\"ProjectSet.dll\" cannot be loaded: These 5 bytes are not an assembly"},
     {"Truncated",
      [] {
          Bytes bytes = Plain();
          bytes.resize(bytes.size() / 2);
          return EncipherScript(bytes);
      },
-     "truncated"},
+     "\"ProjectSet.dll\" cannot be loaded: The assembly is truncated"},
     {"NoEntryType", [] { return EncipherScript(Plain()); }, "no type HotFix_Project.Main"},
 };
 

@@ -6,6 +6,7 @@
 #include <mono/metadata/reflection.h>
 
 #include "engine/base/log.h"
+#include "script_host/interpreter/mono/call_watch.h"
 #include "script_host/interpreter/mono/conversions.h"
 
 namespace tarn::mono {
@@ -45,7 +46,8 @@ void Domain::LoadProxies(ByteView assembly) {
              .list = RequireClass(system, "System.Collections", "IList"),
              .dictionary = RequireClass(system, "System.Collections", "IDictionary"),
              .nativeObject = RequireClass(image, "Tarn", "NativeObject"),
-             .nativeDelegate = RequireClass(image, "Tarn.Interop", "NativeDelegate")};
+             .nativeDelegate = RequireClass(image, "Tarn.Interop", "NativeDelegate"),
+             .threadAbort = RequireClass(system, "System.Threading", "ThreadAbortException")};
     helperClass_ = RequireClass(image, "Tarn.Interop", "Helpers");
     manifest.Read(image);
     CallHelper("Start", {});
@@ -61,7 +63,10 @@ void Domain::Unload() {
     MonoDomain* handle = std::exchange(handle_, nullptr);
     mono_domain_set(active_ = StartRuntime(), true);
     MonoObject* failure = nullptr;
-    mono_domain_try_unload(handle, &failure);
+    {
+        const std::lock_guard unloading(MethodNamesLock());
+        mono_domain_try_unload(handle, &failure);
+    }
     if (current_) current_->Activate();
 
     if (failure) {
@@ -86,10 +91,14 @@ void Domain::Load(ByteView assembly, ByteView symbols) {
 }
 
 MonoObject* Domain::Invoke(MonoMethod* method, void* target, void** arguments) {
+    const WatchedCall watched(method);
     MonoObject* exception = nullptr;
     MonoObject* result = mono_runtime_invoke(method, target, arguments, &exception);
-    if (exception) ThrowScriptError(exception);
-    return result;
+    if (!exception) return result;
+    // Left as it is, an abort that ends the outermost call would keep the thread from being aborted again.
+    if (watched.IsOutermost() && mono_object_get_class(exception) == known.threadAbort)
+        CallHelper("ResetAbort", {});
+    ThrowScriptError(exception);
 }
 
 void Domain::ThrowScriptError(MonoObject* exception) {

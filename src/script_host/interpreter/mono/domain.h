@@ -26,7 +26,7 @@ struct Signature {
 // Classes that the conversions must recognise.
 struct KnownClasses {
     MonoClass *bytes, *stringTable, *dateTime, *type, *list, *dictionary;
-    MonoClass *nativeObject, *nativeDelegate;
+    MonoClass *nativeObject, *nativeDelegate, *threadAbort;
 };
 
 // One application domain of the runtime, with the proxy assembly loaded. Whatever refers into it shares this

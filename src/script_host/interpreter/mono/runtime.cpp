@@ -11,6 +11,7 @@
 #include <mono/metadata/reflection.h>
 
 #include "engine/base/error.h"
+#include "script_host/interpreter/mono/call_watch.h"
 #include "script_host/interpreter/mono/internal_calls.h"
 
 extern "C" int mono_use_interpreter;
@@ -40,6 +41,7 @@ MonoDomain* Start() {
     mono_debug_init(MONO_DEBUG_FORMAT_MONO);
     MonoDomain* root = mono_jit_init_version("Tarn", "v4.0.30319");
     if (!root) throw Error("The interpreter did not start");
+    NoteScriptThread();
     RegisterInternalCalls();
     return root;
 }

@@ -1,0 +1,125 @@
+// The real player with a script that will not return, asked to quit by a signal.
+
+#include <csignal>
+#include <thread>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "engine/base/files.h"
+#include "engine/base/strings.h"
+#include "engine/base/time.h"
+#include "support/process.h"
+#include "support/published_sample.h"
+
+namespace tarn {
+namespace {
+
+using testing::HasSubstr;
+using testing::Not;
+
+// Packs the sample with these bytes for its script, and a scene "Stuck" that has nothing but the script.
+void PackScript(PublishedSample& sample, const std::string& script) {
+    sample.Write("packages/script/ProjectSet.dll.bytes", script);
+    sample.Write("app/Resources/Scenes/Stuck.scene.json",
+                 R"({"objects": [{"name": "Script", "template": "Script/Starter"}]})");
+    sample.Pack();
+}
+
+// StuckMain.cs.
+class StuckScriptTest : public testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        sample_ = new PublishedSample;
+        PackScript(*sample_, Files::ReadText(STUCK_SCRIPT));
+    }
+    static void TearDownTestSuite() { delete std::exchange(sample_, nullptr); }
+
+    // Plays until the script has done what `stuck` says.
+    static std::unique_ptr<Process> Play(std::string_view stuck) {
+        auto player = std::make_unique<Process>(std::vector<std::string>{
+            "env", fmt::format("STUCK={}", stuck), ProgramPath("tarn"), "--game", sample_->App(), "--data",
+            sample_->Data(), "--scene", "Stuck", "--headless", "--fixed-fps", "30"});
+        EXPECT_TRUE(player->WaitForOutput(fmt::format("stuck: {}\n", stuck), 60)) << player->Output();
+        return player;
+    }
+
+    static PublishedSample* sample_;
+};
+
+PublishedSample* StuckScriptTest::sample_ = nullptr;
+
+struct Stuck {
+    const char* where;
+    int status;
+    std::vector<const char*> shows;
+};
+
+TEST_F(StuckScriptTest, ASignalEndsThePlayerWithinTwoSeconds) {
+    const Stuck cases[] = {
+        {"well", 0, {"stuck: leaving"}},
+        {"loop", 1, {"HotFix_Project.Main.OnUpdate keeps running: it is stopped", "stuck: leaving"}},
+        {"catching", 1, {"OnUpdate keeps running: it is stopped", "stuck: caught", "stuck: leaving"}},
+        {"quit", 1, {"OnApplicationQuit keeps running: it is stopped"}},
+        {"twice",
+         1,
+         {"OnUpdate keeps running: it is stopped", "OnApplicationQuit keeps running: it is stopped"}},
+        {"recursion", 1, {"OnUpdate keeps running: it is stopped", "OnUpdate cannot be stopped"}},
+        {"nested", 1, {"OnUpdate keeps running: it is stopped", "stuck: leaving"}},
+    };
+    for (const auto& [where, status, shows] : cases) {
+        for (const int signal : {SIGINT, SIGTERM}) {
+            SCOPED_TRACE(fmt::format("{}, signal {}", where, signal));
+            const auto player = Play(where);
+            // Long enough to be in the loop for good.
+            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+            const double asked = Time::Real();
+            player->Signal(signal);
+            EXPECT_EQ(player->Wait(10), status);
+            EXPECT_LT(Time::Real() - asked, 2.0);
+            const std::string log = player->Output();
+            for (const char* text : shows) EXPECT_THAT(log, HasSubstr(text)) << log;
+            if (status == 0) {
+                EXPECT_THAT(log, Not(HasSubstr("[error]")));
+            }
+        }
+    }
+}
+
+TEST_F(StuckScriptTest, ALongCallIsReportedOnceAndThenGoesOn) {
+    const auto player = Play("slow");
+    ASSERT_TRUE(player->WaitForOutput("stuck: returned", 30));
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    player->Signal(SIGTERM);
+    EXPECT_EQ(player->Wait(10), 0);
+    const std::string log = player->Output();
+    const std::vector<std::string> lines = SplitLines(log);
+    EXPECT_EQ(
+        std::ranges::count_if(lines, [](const std::string& line) { return line.starts_with("[warning]"); }),
+        1)
+        << log;
+    EXPECT_THAT(log, HasSubstr("[warning] The script's HotFix_Project.Main.OnUpdate has run for 5 s"));
+    EXPECT_THAT(log, HasSubstr("stuck: leaving"));
+}
+
+TEST(ScriptFaultTest, AScriptThatCannotRunIsReportedOnce) {
+    const std::pair<std::string, const char*> cases[] = {
+        {"Plain text where the script should be", "\"ProjectSet.dll\" cannot be loaded: These 37 bytes"},
+        {Files::ReadText(LACKING_SCRIPT), "HotFix_Project.Main has no method OnLateUpdate with 1 parameters"},
+    };
+    for (const auto& [script, error] : cases) {
+        PublishedSample sample;
+        PackScript(sample, script);
+        Process player({ProgramPath("tarn"), "--game", sample.App(), "--data", sample.Data(), "--scene",
+                        "Stuck", "--headless", "--fixed-fps", "30", "--quit-after", "3"});
+        EXPECT_EQ(player.Wait(60), 1);
+        const std::vector<std::string> lines = SplitLines(player.Output());
+        const auto exceptions = std::ranges::count_if(
+            lines, [](const std::string& line) { return line.starts_with("[exception]"); });
+        EXPECT_EQ(exceptions, 1) << player.Output();
+        EXPECT_THAT(player.Output(), HasSubstr(error));
+    }
+}
+
+}  // namespace
+}  // namespace tarn
