@@ -114,10 +114,12 @@ TEST(ScriptFaultTest, AScriptThatCannotRunIsReportedOnce) {
                         "Stuck", "--headless", "--fixed-fps", "30", "--quit-after", "3"});
         EXPECT_EQ(player.Wait(60), 1);
         const std::vector<std::string> lines = SplitLines(player.Output());
-        const auto exceptions = std::ranges::count_if(
-            lines, [](const std::string& line) { return line.starts_with("[exception]"); });
-        EXPECT_EQ(exceptions, 1) << player.Output();
-        EXPECT_THAT(player.Output(), HasSubstr(error));
+        // A script that cannot be loaded stops start-up; one that lacks a method throws at its first call.
+        const auto reports = std::ranges::count_if(lines, [&](const std::string& line) {
+            return line.find(error) != std::string::npos &&
+                   (line.starts_with("[exception]") || line.starts_with("[error]"));
+        });
+        EXPECT_EQ(reports, 1) << player.Output();
     }
 }
 
