@@ -48,6 +48,7 @@ bool Extractor::ReadBatch(size_t limit) {
         }
         return true;
     } catch (const std::exception& failure) {
+        if (run_.IsCancelled()) return false;
         run_.Stop();
         run_.Report(failure.what());
         return false;
@@ -72,7 +73,10 @@ size_t Extractor::Read(size_t index) {
         return 0;
     }
     const size_t start = batch_.size();
-    reader_->Stream(index, [&](ByteView piece) { batch_.insert(batch_.end(), piece.begin(), piece.end()); });
+    reader_->Stream(index, [&](ByteView piece) {
+        if (run_.IsCancelled()) throw Error("The extraction was cancelled");
+        batch_.insert(batch_.end(), piece.begin(), piece.end());
+    });
     cache_.push_back({path, start, batch_.size() - start});
     return cache_.back().size;
 }

@@ -25,7 +25,14 @@ public:
     // From 0 to 10000. An entry that failed never counts, so a failed run never reaches the end.
     int Progress() const;
 
+    // No more entries are given out.
     void Stop() { isError = true; }
+    // Nor is anything more read or written, but for the file being written.
+    void Cancel() {
+        cancelled_ = true;
+        isError = true;
+    }
+    bool IsCancelled() const { return cancelled_; }
     // Logs the text and makes it the run's error.
     void Report(const std::string& error);
     // The latest; empty during a good run.
@@ -33,7 +40,7 @@ public:
 
 private:
     std::atomic<size_t> loadfileCount = 0, loadendCount = 0;
-    std::atomic<bool> isError = false;
+    std::atomic<bool> isError = false, cancelled_ = false;
     mutable std::mutex mutex_;
     std::string errorInfo;
 };

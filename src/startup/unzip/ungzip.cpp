@@ -3,7 +3,10 @@
 #include <unistd.h>
 
 #include "engine/base/files.h"
+#include "engine/base/processors.h"
+#include "engine/base/services.h"
 #include "engine/base/time.h"
+#include "engine/base/worker_pool.h"
 #include "engine/scene/scene_object.h"
 #include "startup/unzip/extraction.h"
 
@@ -45,16 +48,17 @@ void UNGZIP::UnZIP(UnzipCallback callback, std::string path, std::string unZipDi
         return EndAtOnce(failure.what(), 0);
     }
 
-    const size_t processorCount = std::clamp(std::thread::hardware_concurrency(), 1u, 8u);
+    const auto processorCount = static_cast<size_t>(std::clamp(UsableProcessors(), 1, 8));
     Log::Info("SystemInfo.processorCount = {} allFileCount:{}", processorCount, run_->allFileCount);
     if (run_->allFileCount == 0) return EndAtOnce("", kComplete);
 
     curUNZIPTYPE = UNZIPTYPE::unziping;
     while (threads.size() < std::min(processorCount, run_->allFileCount)) {
-        ++liveWorkers_;
-        threads.emplace_back([this] {
-            UpZipSSSS();
-            --liveWorkers_;
+        ++*liveWorkers_;
+        // What a worker touches is its own, so that it may outlive this component.
+        threads.emplace_back([run = run_, live = liveWorkers_] {
+            UpZipSSSS(*run);
+            --*live;
         });
     }
 }
@@ -64,13 +68,13 @@ void UNGZIP::EndAtOnce(const std::string& errorInfo, int progress) {
     currentUnzipCallback(errorInfo, progress);
 }
 
-void UNGZIP::UpZipSSSS() {
+void UNGZIP::UpZipSSSS(Extraction& run) {
     Log::Info("开启线程 {}", gettid());
-    Extractor extractor(*run_);
-    for (bool more = true; more;) {
+    Extractor extractor(run);
+    for (bool more = true; more && !run.IsCancelled();) {
         more = extractor.ReadBatch(kWorkerBatch);
         if (extractor.MetOversizedEntry()) return;
-        while (extractor.WriteNext()) {
+        while (!run.IsCancelled() && extractor.WriteNext()) {
         }
     }
     Log::Info("线程关闭 {}", gettid());
@@ -111,8 +115,11 @@ void UNGZIP::OnFrame() {
 }
 
 void UNGZIP::OnDestroy() {
-    if (run_) run_->Stop();
-    threads.clear();
+    if (run_) run_->Cancel();
+    if (threads.empty()) return;
+    // Joined on the pool, which the run waits for before it ends.
+    Service<WorkerPool>().Run(
+        [ending = std::make_shared<std::vector<std::jthread>>(std::move(threads))] { ending->clear(); });
 }
 
 }  // namespace tarn
