@@ -36,6 +36,7 @@ struct GrowingFileDigest::Shared {
         }
         if (!abandoned && ended && !known) Conclude(md5.Finish());
         hashing = false;
+        if (abandoned || known) file.reset();
     }
 
     // Hands the rest to the pool when it is long, so that the writer's thread goes on.
@@ -126,6 +127,7 @@ void GrowingFileDigest::Ended() {
 void GrowingFileDigest::Abandon() {
     const std::lock_guard lock(shared_->mutex);
     shared_->abandoned = true;
+    if (!shared_->hashing) shared_->file.reset();
 }
 
 bool GrowingFileDigest::IsKnown() const {
