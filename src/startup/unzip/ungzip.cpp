@@ -1,5 +1,7 @@
 #include "startup/unzip/ungzip.h"
 
+#include <future>
+
 #include <unistd.h>
 
 #include "engine/base/files.h"
@@ -68,15 +70,24 @@ void UNGZIP::EndAtOnce(const std::string& errorInfo, int progress) {
     currentUnzipCallback(errorInfo, progress);
 }
 
+// Two half batches take turns, so that one is written while the next is inflated: a worker holds no more
+// than one full batch, and the writing costs no time of its own.
 void UNGZIP::UpZipSSSS(Extraction& run) {
     Log::Info("开启线程 {}", gettid());
-    Extractor extractor(run);
-    for (bool more = true; more && !run.IsCancelled();) {
-        more = extractor.ReadBatch(kWorkerBatch);
-        if (extractor.MetOversizedEntry()) return;
-        while (!run.IsCancelled() && extractor.WriteNext()) {
-        }
+    Extractor halves[] = {Extractor(run), Extractor(run)};
+    std::future<void> writing;
+    bool ended = false;
+    for (int turn = 0; !ended && !run.IsCancelled(); turn ^= 1) {
+        Extractor& half = halves[turn];
+        ended = !half.ReadBatch(kWorkerBatch / 2);
+        if (writing.valid()) writing.get();
+        if (half.MetOversizedEntry()) return;
+        writing = std::async(std::launch::async, [&run, &half] {
+            while (!run.IsCancelled() && half.WriteNext()) {
+            }
+        });
     }
+    if (writing.valid()) writing.get();
     Log::Info("线程关闭 {}", gettid());
 }
 
