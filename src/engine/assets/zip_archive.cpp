@@ -39,8 +39,8 @@ std::time_t FixedLocalTime() {
     return std::mktime(&noon);
 }
 
-// Inflates a deflated entry from its raw bytes, checking its length and checksum as libzip would, in a third
-// of libzip's time. False for an entry that libzip must read itself.
+// Inflates a deflated entry from its raw bytes, checking its length and checksum as libzip would; libzip's
+// own layers of buffers add about a third to the inflating. False for an entry that libzip must read itself.
 bool InflateRaw(zip_t* archive, size_t index, std::uint64_t announced, Bytes& output,
                 const std::function<void(ByteView)>& take,
                 const std::function<Error(std::string_view)>& failure) {

@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <deque>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -54,7 +55,10 @@ public:
         size_t start, size;  // of its data, within the batch
     };
 
-    explicit Extractor(Extraction& run) : run_(run) {}
+    explicit Extractor(Extraction& run) : run_(run), reader_(std::make_shared<std::optional<ZipReader>>()) {}
+    // Reads through the reader of `other`, which must never read at the same time: opening an archive costs
+    // a lock and a walk through every entry.
+    Extractor(Extraction& run, const Extractor& other) : run_(run), reader_(other.reader_) {}
 
     // Reads entries until more than `limit` bytes wait. False when this worker will read no more.
     bool ReadBatch(size_t limit);
@@ -67,7 +71,7 @@ private:
     size_t Read(size_t index);
 
     Extraction& run_;
-    std::optional<ZipReader> reader_;
+    std::shared_ptr<std::optional<ZipReader>> reader_;  // opened at the first read
     std::deque<CacheFile> cache_;
     // One buffer serves every batch: fresh memory costs more in page faults than inflating into it does.
     Bytes batch_;

@@ -74,11 +74,12 @@ void UNGZIP::EndAtOnce(const std::string& errorInfo, int progress) {
 // than one full batch, and the writing costs no time of its own.
 void UNGZIP::UpZipSSSS(Extraction& run) {
     Log::Info("开启线程 {}", gettid());
-    Extractor halves[] = {Extractor(run), Extractor(run)};
+    Extractor one(run), other(run, one);
+    Extractor* halves[] = {&one, &other};
     std::future<void> writing;
     bool ended = false;
     for (int turn = 0; !ended && !run.IsCancelled(); turn ^= 1) {
-        Extractor& half = halves[turn];
+        Extractor& half = *halves[turn];
         ended = !half.ReadBatch(kWorkerBatch / 2);
         if (writing.valid()) writing.get();
         if (half.MetOversizedEntry()) return;
