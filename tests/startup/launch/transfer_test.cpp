@@ -21,18 +21,29 @@ class TransferTest : public StartupTest {
 protected:
     TransferTest() { Provide<ScriptHostSupplier>(nullptr); }
 
-    // Packages that the application does not ship, so that the update downloads them.
-    void AddUnshipped(int count) {
+    // Packages of 64 KiB. Those that the application does not ship are downloaded, the others copied.
+    void AddPackages(int count, bool shipped) {
         for (int i = 0; i < count; ++i) {
             sample.Write(fmt::format("packages/extra{0}/extra{0}.bytes", i), Noise(64 << 10, i + 1));
         }
         sample.Pack();
+        if (shipped) return;
         const std::string list = sample.App(std::string("StreamingAssets/AssetBundles/") + kShippedListFile);
         std::string kept;
         for (const std::string& line : SplitLines(Files::ReadText(list))) {
             if (!line.empty() && !Contains(line, "\"extra")) kept.append(line).append("\n");
         }
         Files::Save(list, kept);
+    }
+
+    // Frames are paced, so that a file of 64 KiB comes within one.
+    int PacedFramesUntil(const std::function<bool()>& done) {
+        int frames = 0;
+        for (; !done() && frames < 1000; ++frames) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(15));
+            Step();
+        }
+        return frames;
     }
 
     std::vector<std::string> RangesAsked(std::string_view path) {
@@ -43,23 +54,32 @@ protected:
     }
 };
 
-// Frames are paced, so that a file of 64 KiB comes within one.
 TEST_F(TransferTest, AFileThatArrivesWithinAFrameCostsThatFrame) {
-    constexpr int kExtra = 20;
-    AddUnshipped(kExtra);
+    AddPackages(20, false);
     Open();
     ASSERT_TRUE(Reaches("下载="));
-    int frames = 0;
-    for (const auto update = ResHotUpdate::Instance();
-         update->downloadStatus != ResHotUpdate::DownloadStatus::Succeeded && frames < 10 * kExtra;
-         ++frames) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(15));
-        Step();
-    }
-    // The sample's own downloads come first.
+    const int frames = PacedFramesUntil(
+        [] { return ResHotUpdate::Instance()->downloadStatus == ResHotUpdate::DownloadStatus::Succeeded; });
+    // The sample's own downloads are among them.
     const int downloads = static_cast<int>(sample.TakeFetched().size());
-    EXPECT_GE(downloads, kExtra);
-    EXPECT_LE(frames, downloads + downloads / 4 + 2);
+    EXPECT_GE(downloads, 20);
+    EXPECT_THAT(frames,
+                testing::AllOf(testing::Ge(downloads - 1), testing::Le(downloads + downloads / 4 + 2)));
+    ASSERT_TRUE(EntersGame());
+    sample.ExpectUpToDate();
+}
+
+TEST_F(TransferTest, ACopyThatIsReadWithinAFrameCostsThatFrame) {
+    AddPackages(20, true);
+    Open();
+    ASSERT_TRUE(Reaches("复制="));
+    const int frames = PacedFramesUntil([&] { return log.Has("AB包复制结束"); });
+    int copies = 0;
+    for (const std::string& line : log.Lines()) {
+        if (const size_t at = line.find("Move="); at != line.npos) copies = std::stoi(line.substr(at + 5));
+    }
+    EXPECT_GE(copies, 20);
+    EXPECT_THAT(frames, testing::AllOf(testing::Ge(copies - 1), testing::Le(copies + copies / 4 + 2)));
     ASSERT_TRUE(EntersGame());
     sample.ExpectUpToDate();
 }
