@@ -128,9 +128,10 @@ void UNGZIP::OnFrame() {
 
 void UNGZIP::OnDestroy() {
     if (run_) run_->Cancel();
-    if (threads.empty()) return;
-    // Joined on the pool, which the run waits for before it ends.
-    Service<WorkerPool>().Run(
+    // Joined on the pool, which the run waits for before it ends; here only when the run is ending anyway.
+    WorkerPool* pool = FindService<WorkerPool>();
+    if (threads.empty() || !pool) return threads.clear();
+    pool->Run(
         [ending = std::make_shared<std::vector<std::jthread>>(std::move(threads))] { ending->clear(); });
 }
 
