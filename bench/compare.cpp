@@ -1,4 +1,4 @@
-// The hot update's compare of 1 GiB in 64 packages, against md5sum.
+// The hot update's compare of 1 GiB in 64 packages, against eight md5sum processes side by side.
 
 #include "startup/hot_update/compare.h"
 
@@ -15,7 +15,7 @@
 namespace tarn {
 namespace {
 
-constexpr int kPackages = 64;
+constexpr int kPackages = 64, kHashers = 8;
 constexpr size_t kPackageSize = 16 << 20;
 
 AssetList Scan(const std::string& folder) {
@@ -28,12 +28,13 @@ AssetList Scan(const std::string& folder) {
     return found;
 }
 
-const Comparison kCompare("compare", 0.25, [] {
+const Comparison kCompare("compare", 1.0, [] {
     const TempFolder folder;
-    std::vector<std::string> md5sum = {"md5sum"};
+    std::vector<std::vector<std::string>> md5sums(kHashers, {"md5sum"});
     for (int i = 0; i < kPackages; ++i) {
-        md5sum.push_back(folder / fmt::format("package{}.dat", i));
-        std::ofstream(md5sum.back()) << std::string(kPackageSize, static_cast<char>(i));
+        const std::string path = folder / fmt::format("package{}.dat", i);
+        std::ofstream(path) << std::string(kPackageSize, static_cast<char>(i));
+        md5sums[i % kHashers].push_back(path);
     }
     const AssetList remote = Scan(folder.Path());
     if (remote.size() != kPackages) throw Error("The packages could not be written");
@@ -44,9 +45,12 @@ const Comparison kCompare("compare", 0.25, [] {
         if (!plan.downloads.empty()) throw Error("The compare found a difference");
     };
     const auto reference = [&] {
-        Process process(md5sum);
-        if (process.Wait() != 0 || !process.Output().starts_with(remote[0].md5))
-            throw Error("md5sum disagrees");
+        std::vector<std::unique_ptr<Process>> processes;
+        for (const auto& command : md5sums) processes.push_back(std::make_unique<Process>(command));
+        for (const auto& process : processes) {
+            if (process->Wait() != 0) throw Error("md5sum failed: {}", process->Output());
+        }
+        if (!processes[0]->Output().starts_with(remote[0].md5)) throw Error("md5sum disagrees");
     };
     return TimeRatio(ours, reference, 3);
 });

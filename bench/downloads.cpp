@@ -2,12 +2,15 @@
 #include <thread>
 
 #include <unistd.h>
+#include <zip.h>
+#include <zlib.h>
 
 #include "app/serve/local_server.h"
 #include "comparison.h"
 #include "engine/assets/zip_archive.h"
 #include "engine/base/frame_loop.h"
-#include "engine/base/job.h"
+#include "engine/base/processors.h"
+#include "engine/base/services.h"
 #include "startup/download/download_file.h"
 #include "startup/files/file_utils.h"
 #include "startup/unzip/ungzip.h"
@@ -37,41 +40,61 @@ long ResidentBytes() {
     return resident * sysconf(_SC_PAGESIZE);
 }
 
+constexpr int kDownloads = 16;
+
+// 1 GiB as 16 packages, each checked against its MD5 as the hot update does, the next one started in the
+// frame end that sees the last one whole; against a pipeline per file that receives and hashes at once.
 double MeasureDownload() {
     const TempFolder folder;
-    {
-        std::ofstream file(folder / "big.dat", std::ios::binary);
-        const std::string piece = Noise(kMebibyte);
-        for (int i = 0; i < 1024; ++i) file << piece;
+    std::vector<std::string> expected;
+    const std::string piece = Noise(kMebibyte);
+    for (int i = 0; i < kDownloads; ++i) {
+        std::ofstream file(folder / fmt::format("big{}.dat", i), std::ios::binary);
+        file << Noise(kMebibyte, i + 2);
+        for (int rest = 1; rest < 1024 / kDownloads; ++rest) file << piece;
+        file.close();
+        expected.push_back(FileUtils::FileMD5(folder / fmt::format("big{}.dat", i)));
     }
     const LocalServer server({.contentRoot = folder.Path()});
-    const std::string url = server.Url("/big.dat"), target = folder / "got/big.dat";
-    const std::string expected = FileUtils::FileMD5(folder / "big.dat");
+    const auto url = [&](int i) { return server.Url(fmt::format("/big{}.dat", i)); };
+    const auto target = [&](int i) { return folder / fmt::format("got/big{}.dat", i); };
 
     const auto ours = [&] {
         const long before = ResidentBytes();
-        std::shared_ptr<Job<std::string>> check;
+        int arrived = 0;
         std::string error;
-        DownLoad::DownLoadFile::Instance().DownLoadRes(
-            url, folder / "got",
-            [&](float, float fraction) {
-                if (fraction == 1) check = RunJob([target] { return FileUtils::FileMD5(target); });
-            },
-            [&](std::string text) { error = text; });
+        std::function<void(int)> fetch = [&](int i) {
+            DownLoad::DownLoadFile::Instance().DownLoadRes(
+                url(i), folder / "got",
+                [&, i](float, float fraction) {
+                    if (fraction != 1) return;
+                    if (DownLoad::DownLoadFile::Instance().TakeArrivedMD5(url(i)) != expected[i]) {
+                        error = "A download has the wrong MD5";
+                    } else if (++arrived < kDownloads) {
+                        fetch(arrived);
+                    }
+                },
+                [&](std::string text) { error = text; });
+        };
+        fetch(0);
         PlayAtSixtyUntil([&] {
             if (ResidentBytes() - before >= 32 * kMebibyte) error = "The download took 32 MiB or more";
             if (!error.empty()) throw Error(error);
-            return check && check->IsDone();
+            return arrived == kDownloads;
         });
-        if (check->Result() != expected) throw Error("The download has the wrong MD5");
-        std::filesystem::remove(target);
+        for (int i = 0; i < kDownloads; ++i) std::filesystem::remove(target(i));
     };
     const auto reference = [&] {
-        RunProgram(
-            {"curl", "--silent", "--fail", "--noproxy", "*", "--create-dirs", "--output", target, url});
-        if (!RunProgram({"md5sum", target}).starts_with(expected)) throw Error("curl got the wrong MD5");
-        std::filesystem::remove(target);
+        for (int i = 0; i < kDownloads; ++i) {
+            const std::string output =
+                RunProgram({"sh", "-c",
+                            fmt::format("curl --silent --fail --noproxy '*' '{}' | tee '{}' | md5sum", url(i),
+                                        target(i))});
+            if (!output.starts_with(expected[i])) throw Error("The pipeline got the wrong MD5");
+        }
+        for (int i = 0; i < kDownloads; ++i) std::filesystem::remove(target(i));
     };
+    std::filesystem::create_directories(folder / "got");
     return TimeRatio(ours, reference, 3);
 }
 
@@ -85,12 +108,54 @@ void WriteArchive(const std::string& path) {
     WriteZip(path, entries);
 }
 
+// What the extractor's workers cannot do without: each inflates its share of the entries, straight from the
+// archive's raw data, on as many threads as the extractor has.
+void InflateEverything(const std::string& archive) {
+    const int threads = std::clamp(UsableProcessors(), 1, 8);
+    std::atomic<zip_int64_t> next = 0;
+    std::atomic<bool> failed = false;
+    std::vector<std::jthread> workers;
+    for (int t = 0; t < threads; ++t) {
+        workers.emplace_back([&] {
+            int code = 0;
+            zip_t* zip = zip_open(archive.c_str(), ZIP_RDONLY, &code);
+            if (!zip) return failed.store(true);
+            const zip_int64_t count = zip_get_num_entries(zip, 0);
+            Bytes in(256 << 10), out(256 << 10);
+            for (zip_int64_t index; (index = next++) < count;) {
+                zip_file_t* file = zip_fopen_index(zip, index, ZIP_FL_COMPRESSED);
+                z_stream stream{};
+                inflateInit2(&stream, -MAX_WBITS);
+                int status = Z_OK;
+                for (zip_int64_t got;
+                     status != Z_STREAM_END && (got = zip_fread(file, in.data(), in.size())) > 0;) {
+                    stream.next_in = in.data();
+                    stream.avail_in = static_cast<uInt>(got);
+                    while (stream.avail_in > 0 && status != Z_STREAM_END) {
+                        stream.next_out = out.data();
+                        stream.avail_out = static_cast<uInt>(out.size());
+                        status = inflate(&stream, Z_NO_FLUSH);
+                        if (status != Z_OK && status != Z_STREAM_END) break;
+                    }
+                    if (status != Z_OK && status != Z_STREAM_END) break;
+                }
+                if (status != Z_STREAM_END) failed = true;
+                inflateEnd(&stream);
+                zip_fclose(file);
+            }
+            zip_discard(zip);
+        });
+    }
+    workers.clear();
+    if (failed) throw Error("zlib could not inflate {}", archive);
+}
+
 double MeasureUnzip() {
     const TempFolder folder;
     const std::string archive = folder / "pack.zip";
     WriteArchive(archive);
 
-    // A new folder each time, so that neither side pays for deleting.
+    // A new folder each time, so that our side does not pay for deleting.
     int runs = 0;
     const auto nextFolder = [&] { return folder / fmt::format("out{}/", ++runs); };
     const auto ours = [&] {
@@ -102,15 +167,11 @@ double MeasureUnzip() {
         if (!error.empty()) throw Error(error);
     };
     return TimeRatio(
-        ours,
-        [&] {
-            RunProgram({"unzip", "-q", archive, "-d", nextFolder()});
-        },
-        2);
+        ours, [&] { InflateEverything(archive); }, 3);
 }
 
-const Comparison kDownload("download", 1.15, MeasureDownload);
-const Comparison kUnzip("unzip", 0.2, MeasureUnzip);
+const Comparison kDownload("download", 1.1, MeasureDownload);
+const Comparison kUnzip("unzip", 1.2, MeasureUnzip);
 
 }  // namespace
 }  // namespace tarn

@@ -6,6 +6,7 @@
 
 #include <sys/stat.h>
 #include <zip.h>
+#include <zlib.h>
 
 #include "engine/base/error.h"
 
@@ -36,6 +37,52 @@ std::time_t FixedLocalTime() {
     noon.tm_hour = 12;
     noon.tm_isdst = -1;
     return std::mktime(&noon);
+}
+
+// Inflates a deflated entry from its raw bytes, checking its length and checksum as libzip would; libzip's
+// own layers of buffers add about a third to the inflating. False for an entry that libzip must read itself.
+bool InflateRaw(zip_t* archive, size_t index, std::uint64_t announced, Bytes& output,
+                const std::function<void(ByteView)>& take,
+                const std::function<Error(std::string_view)>& failure) {
+    zip_stat_t status;
+    if (zip_stat_index(archive, index, 0, &status) != 0) return false;
+    const zip_uint64_t needed = ZIP_STAT_COMP_METHOD | ZIP_STAT_ENCRYPTION_METHOD | ZIP_STAT_CRC;
+    if ((status.valid & needed) != needed || status.comp_method != ZIP_CM_DEFLATE ||
+        status.encryption_method != ZIP_EM_NONE) {
+        return false;
+    }
+    const std::unique_ptr<zip_file_t, decltype(&zip_fclose)> file(
+        zip_fopen_index(archive, index, ZIP_FL_COMPRESSED), zip_fclose);
+    if (!file) throw failure(zip_strerror(archive));
+    z_stream stream{};
+    if (inflateInit2(&stream, -MAX_WBITS) != Z_OK) throw failure("zlib did not start");
+    const std::unique_ptr<z_stream, decltype(&inflateEnd)> ending(&stream, inflateEnd);
+
+    Bytes input(kPieceSize);
+    output.resize(kPieceSize);
+    std::uint64_t total = 0;
+    uLong checksum = crc32(0, nullptr, 0);
+    for (int result = Z_OK; result != Z_STREAM_END;) {
+        if (stream.avail_in == 0) {
+            const zip_int64_t count = zip_fread(file.get(), input.data(), input.size());
+            if (count < 0) throw failure(zip_file_strerror(file.get()));
+            if (count == 0) throw failure("it is shorter than announced");
+            stream.next_in = input.data();
+            stream.avail_in = static_cast<uInt>(count);
+        }
+        stream.next_out = output.data();
+        stream.avail_out = static_cast<uInt>(output.size());
+        result = inflate(&stream, Z_NO_FLUSH);
+        if (result != Z_OK && result != Z_STREAM_END) throw failure("Compression error");
+        const size_t made = output.size() - stream.avail_out;
+        total += made;
+        if (total > announced) throw failure("it is longer than announced");
+        checksum = crc32(checksum, output.data(), static_cast<uInt>(made));
+        if (made > 0) take(ByteView(output).first(made));
+    }
+    if (total < announced) throw failure("it is shorter than announced");
+    if (checksum != status.crc) throw failure("CRC error");
+    return true;
 }
 
 }  // namespace
@@ -72,6 +119,7 @@ void ZipReader::Stream(size_t index, const std::function<void(ByteView)>& take) 
     const auto failure = [&](std::string_view reason) {
         return Error("{}: {}: {}", path_, entry.name, reason);
     };
+    if (InflateRaw(archive_, index, entry.size, buffer_, take, failure)) return;
     const std::unique_ptr<zip_file_t, decltype(&zip_fclose)> file(zip_fopen_index(archive_, index, 0),
                                                                   zip_fclose);
     if (!file) throw failure(zip_strerror(archive_));

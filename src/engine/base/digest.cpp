@@ -62,6 +62,30 @@ std::string Md5OfFile(const std::filesystem::path& path) {
     return hasher.Finish();
 }
 
+Md5Stream::Md5Stream() : context_(EVP_MD_CTX_new()) {
+    if (!context_ || !EVP_DigestInit_ex(static_cast<EVP_MD_CTX*>(context_), EVP_md5(), nullptr)) {
+        EVP_MD_CTX_free(static_cast<EVP_MD_CTX*>(context_));
+        throw Error("The digest is not available");
+    }
+}
+
+Md5Stream::~Md5Stream() {
+    EVP_MD_CTX_free(static_cast<EVP_MD_CTX*>(context_));
+}
+
+void Md5Stream::Add(ByteView bytes) {
+    EVP_DigestUpdate(static_cast<EVP_MD_CTX*>(context_), bytes.data(), bytes.size());
+}
+
+std::string Md5Stream::Finish() {
+    auto* context = static_cast<EVP_MD_CTX*>(context_);
+    std::uint8_t digest[EVP_MAX_MD_SIZE];
+    unsigned size = 0;
+    EVP_DigestFinal_ex(context, digest, &size);
+    EVP_DigestInit_ex(context, EVP_md5(), nullptr);
+    return ToHex({digest, size});
+}
+
 std::string Sha256(ByteView bytes) {
     return Hasher(EVP_sha256()).Add(bytes).Finish();
 }

@@ -22,6 +22,12 @@ size_t OpenFile::Read(std::span<std::uint8_t> buffer) {
     return static_cast<size_t>(count);
 }
 
+size_t OpenFile::ReadAt(std::span<std::uint8_t> buffer, std::int64_t offset) {
+    const ssize_t count = TEMP_FAILURE_RETRY(::pread(descriptor_, buffer.data(), buffer.size(), offset));
+    if (count < 0) Files::ThrowError(path_, errno);
+    return static_cast<size_t>(count);
+}
+
 void OpenFile::Write(ByteView bytes) {
     while (!bytes.empty()) {
         const ssize_t count = TEMP_FAILURE_RETRY(::write(descriptor_, bytes.data(), bytes.size()));

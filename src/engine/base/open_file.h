@@ -17,6 +17,8 @@ public:
 
     // How many bytes came; 0 at the end.
     size_t Read(std::span<std::uint8_t> buffer);
+    // The same from `offset` on, without moving the file's position.
+    size_t ReadAt(std::span<std::uint8_t> buffer, std::int64_t offset);
     void Write(ByteView bytes);
     void Sync();
 

@@ -1,11 +1,12 @@
 #include "engine/base/worker_pool.h"
 
 #include "engine/base/frame_loop.h"
+#include "engine/base/processors.h"
 #include "engine/base/services.h"
 
 namespace tarn {
 
-WorkerPool::WorkerPool() {
+WorkerPool::WorkerPool() : threadLimit_(std::max(2, UsableProcessors())) {
     Service<FrameLoop>().Add(FramePhase::Completions, {this, &WorkerPool::RunPosted});
 }
 
@@ -14,7 +15,7 @@ void WorkerPool::Run(std::function<void()> work) {
     if (closed_) return;
     queue_.push_back(std::move(work));
     // Threads are made as they are needed, so a run that never blocks has none.
-    if (queue_.size() > idle_ && threads_.size() < std::max(2u, std::thread::hardware_concurrency())) {
+    if (queue_.size() > idle_ && threads_.size() < threadLimit_) {
         threads_.emplace_back(&WorkerPool::Work, this);
     }
     wake_.notify_one();

@@ -10,7 +10,8 @@
 
 namespace tarn {
 
-// Threads for blocking work, one per processor. Most callers want RunJob (job.h) instead.
+// Threads for blocking work, one per processor that the process may use, and at least two. Most callers
+// want RunJob (job.h) instead.
 // Work should own what it touches; the run joins every worker before any service ends.
 class WorkerPool {
 public:
@@ -30,6 +31,7 @@ private:
     void RunPosted();
 
     const std::thread::id mainThread_ = std::this_thread::get_id();
+    const size_t threadLimit_;
     std::mutex mutex_;
     std::condition_variable wake_;
     std::deque<std::function<void()>> queue_;

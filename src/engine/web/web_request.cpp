@@ -101,6 +101,11 @@ void WebRequest::Abort() {
     Finish("Request aborted");
 }
 
+bool WebRequest::Poll() {
+    if (sent_ && transfer_->HasEnded()) Conclude();
+    return IsDone();
+}
+
 const std::string& WebRequest::Url() const {
     return transfer_->url;
 }

@@ -42,6 +42,9 @@ public:
     void SendAndWait();
     // Ends it at once as a network error. Its receiver is not called again.
     void Abort();
+    // Ends it now when its transfer is over, rather than at the start of the next frame, so that a task at
+    // the end of a frame sees what has come during it. Gives IsDone().
+    bool Poll();
 
     const std::string& Url() const;
     float Progress() const override;

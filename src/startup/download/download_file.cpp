@@ -3,6 +3,9 @@
 #include <filesystem>
 
 #include "core/ui/ui_notice.h"
+#include "engine/base/services.h"
+#include "engine/base/strings.h"
+#include "engine/base/worker_pool.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/world.h"
 #include "engine/web/web_request.h"
@@ -53,35 +56,55 @@ void DownLoadFile::DownLoadRes(const std::string& downPath, const std::string& s
     const auto handler =
         std::make_shared<DownloadFileHandler>(savePath, downPath.substr(downPath.rfind('/') + 1));
     const auto request = WebRequest::Get(downPath);
+    handler->KeepDigest(Service<WorkerPool>());
     request->SetReceiver(handler);
     request->SetHeader("Range", fmt::format("bytes={}-", handler->NowLength()));
+    arrivedMD5_.erase(downPath);
     downReqMap[downPath] = request->Send();
     downTasks.push_back(StartTask(Watch(request, handler, std::move(callback), std::move(callback_error))));
 }
 
 Task DownLoadFile::Watch(std::shared_ptr<WebRequest> request, std::shared_ptr<DownloadFileHandler> handler,
                          Callback<float, float> callback, Callback<std::string> callback_error) {
-    co_await EndOfFrame();
-    while (!request->IsDone()) {
+    // The end is seen in the frame end in which the transfer is over, and the digest is known by then but
+    // for the last bytes of a large file.
+    std::string error;
+    for (;;) {
+        co_await EndOfFrame();
+        if (request->Poll()) {
+            error = Conclude(*request, *handler);
+            if (!error.empty() || !handler->DigestPending()) break;
+        }
         const float fraction = handler->DownloadProgress();
         if (fraction < 1) callback(static_cast<float>(handler->SumLength()), fraction);
-        co_await EndOfFrame();
     }
 
-    const std::string error = Conclude(*request, *handler);
     if (error.empty()) {
         downReqMap.erase(request->Url());
+        arrivedMD5_[request->Url()] = handler->Digest();
         callback(static_cast<float>(handler->SumLength()), 1);
-    } else {
-        callback_error(error);
-        // Second, so that it replaces whatever notice the caller shows: a retry cannot help a full disk.
-        UINotice::ShowNotice_DiskFull(error, handler->PartialPath());
+        co_return;
     }
+    // The space that a full disk lacks comes back at once; the notice below deletes the file in any case.
+    handler->Release();
+    const bool diskFull = Contains(error, "Disk full. Path");
+    std::error_code ignored;  // one that cannot be deleted now is tried again on confirmation
+    if (diskFull) std::filesystem::remove(handler->PartialPath(), ignored);
+    callback_error(error);
+    // Second, so that it replaces whatever notice the caller shows: a retry cannot help a full disk.
+    UINotice::ShowNotice_DiskFull(error, handler->PartialPath());
+}
+
+std::string DownLoadFile::TakeArrivedMD5(const std::string& downPath) {
+    const auto found = arrivedMD5_.find(downPath);
+    if (found == arrivedMD5_.end()) return {};
+    return std::move(arrivedMD5_.extract(found).mapped());
 }
 
 void DownLoadFile::StopDownLoad() {
     for (const TaskHandle& task : std::exchange(downTasks, {})) task.Stop();
     for (const auto& [url, request] : std::exchange(downReqMap, {})) request->Abort();
+    arrivedMD5_.clear();
 }
 
 void DownLoadFile::GetFileSize(const std::string& UrlFilePath, Callback<float> callback) {

@@ -31,6 +31,9 @@ public:
     // StopDownLoad, is ignored.
     void DownLoadRes(const std::string& downPath, const std::string& savePath,
                      Callback<float, float> callback, Callback<std::string> callback_error);
+    // The MD5 of the file that the last download of `downPath` put in place, hashed as it arrived; it may
+    // be taken once, when the fraction 1 is reported. Empty when it is not known or could not be read.
+    std::string TakeArrivedMD5(const std::string& downPath);
     // Partial files stay, and nothing writes to them after this returns.
     void StopDownLoad();
     // The size that the server announces, or 0.
@@ -46,6 +49,7 @@ private:
     static inline Ref<DownLoadFile> instance;
     std::map<std::string, std::shared_ptr<WebRequest>> downReqMap;
     std::vector<TaskHandle> downTasks;
+    std::map<std::string, std::string> arrivedMD5_;
 };
 
 }  // namespace tarn::DownLoad

@@ -22,6 +22,12 @@ DownloadFileHandler::DownloadFileHandler(const std::string& saveFilePath, const 
       nowLength(GetFileLength(pathName)),
       isdown(true) {}
 
+DownloadFileHandler::~DownloadFileHandler() = default;
+
+void DownloadFileHandler::KeepDigest(WorkerPool& pool) {
+    digest_.emplace(pool);
+}
+
 std::int64_t DownloadFileHandler::GetFileLength(const std::string& path) {
     return ResHotUpdate::IsWebGL ? WXTool::WX_GetFileSize(path) : FileSize(path);
 }
@@ -46,7 +52,11 @@ void DownloadFileHandler::OnHead(const AnswerHead& head) {
     ReceiveContentLength(head);
     if (isdown && !ResHotUpdate::IsWebGL) {
         file_.emplace(pathName, O_WRONLY | O_CREAT | (nowLength == 0 ? O_TRUNC : O_APPEND));
+        if (digest_) digest_->Begin(pathName, nowLength);
+    } else {
+        digest_.reset();  // the web build hashes whole files when it has them
     }
+    if (sumLength != 0 && nowLength == sumLength && digest_) digest_->Ended();
 }
 
 void DownloadFileHandler::ReceiveContentLength(const AnswerHead& head) {
@@ -65,6 +75,11 @@ void DownloadFileHandler::ReceiveData(ByteView chunk) {
         Datas.insert(Datas.end(), chunk.begin(), chunk.end());
     }
     nowLength += std::ssize(chunk);
+    if (file_ && digest_) {
+        digest_->Grew(std::ssize(chunk));
+        // Known here, the end lets the last bytes be hashed before the main thread looks.
+        if (nowLength == sumLength) digest_->Ended();
+    }
 }
 
 void DownloadFileHandler::CompleteContent() {
@@ -75,6 +90,12 @@ void DownloadFileHandler::CompleteContent() {
     file_.reset();
     ChangeName();
     isDone = true;
+    if (digest_) digest_->Ended();
+}
+
+void DownloadFileHandler::Release() {
+    file_.reset();
+    if (digest_) digest_->Abandon();
 }
 
 void DownloadFileHandler::ChangeName() {

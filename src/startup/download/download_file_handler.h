@@ -6,6 +6,7 @@
 
 #include "engine/base/open_file.h"
 #include "engine/web/web_receiver.h"
+#include "startup/download/growing_file_digest.h"
 
 namespace tarn::DownLoad {
 
@@ -17,6 +18,10 @@ public:
     DownloadFileHandler() = default;
     // Goes on from what the partial file of `fileName` holds.
     DownloadFileHandler(const std::string& saveFilePath, const std::string& fileName);
+    ~DownloadFileHandler() override;
+
+    // Before the request is sent: hashes the file on `pool` as it grows, the bytes already there first.
+    void KeepDigest(WorkerPool& pool);
 
     void OnHead(const AnswerHead& head) override;
     void OnData(ByteView chunk) override { ReceiveData(chunk); }
@@ -32,6 +37,12 @@ public:
     // Puts the partial file in the target's place, once. Throws when it is shorter or longer than announced.
     void CompleteContent();
     bool IsDone() const { return isDone; }
+    // After CompleteContent, with KeepDigest: whether the MD5 of the whole file is still being worked out,
+    // and then what it is. Empty when it could not be read, or is not kept.
+    bool DigestPending() const { return digest_ && !digest_->IsKnown(); }
+    std::string Digest() const { return digest_ ? digest_->Result() : std::string(); }
+    // After a failure: closes the partial file, so that it holds nothing of the disk once it is deleted.
+    void Release();
     // Kept only in the web build, which can write nothing but whole files.
     const Bytes& DownloadDatas() const { return Datas; }
 
@@ -47,6 +58,7 @@ private:
     std::string target_, pathName;
     std::atomic<std::int64_t> sumLength = 0, nowLength = 0;
     std::optional<OpenFile> file_;  // the partial file, from the answer's head on
+    std::optional<GrowingFileDigest> digest_;
     Bytes Datas;
     bool isdown = false, isDone = false, accepted_ = false, wasWholeAlready_ = false;
 };

@@ -16,6 +16,7 @@ namespace tarn {
 
 class Texture;
 struct PackageLocation;
+struct TransferOutcome;
 namespace SDK {
 class BridgeInfo;
 }
@@ -105,7 +106,8 @@ private:
     Task CopyPackages(PackagePlan& plan);
     Task DownloadAll(AssetList packages);
     Task Download(AssetInfo entry, FileKind kind);
-    Wait StartTransfer(const AssetInfo& entry, FileKind kind, std::shared_ptr<std::string> error);
+    // `outcome` is filled in as the transfer goes.
+    void StartTransfer(const AssetInfo& entry, FileKind kind, std::shared_ptr<TransferOutcome> outcome);
 
     Task EnterGame();
 

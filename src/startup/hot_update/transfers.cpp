@@ -1,6 +1,7 @@
 // The hot update's copies and downloads, one file at a time.
 
 #include "core/log/logger.h"
+#include "engine/base/digest.h"
 #include "engine/base/job.h"
 #include "engine/base/time.h"
 #include "engine/web/web_request.h"
@@ -13,14 +14,36 @@
 #include "startup/hot_update/res_hot_update.h"
 
 namespace tarn {
+
+// How a download has gone so far.
+struct TransferOutcome {
+    bool whole = false;
+    std::string error;
+    std::string md5;  // as the downloader hashed it; empty when it could not
+};
+
 namespace {
 
 using DownLoad::DownLoadFile;
 using DownLoad::PartialFileName;
 
-auto StartHashing(std::shared_ptr<const Bytes> content) {
-    return RunJob([content] { return FileUtils::FileMD5(*content); });
-}
+// A shipped package and its MD5, both taken as it is read.
+class ShippedCopy final : public WebReceiver {
+public:
+    void OnHead(const AnswerHead& head) override {
+        if (head.contentLength) content.reserve(std::min<std::int64_t>(*head.contentLength, kLargestReserve));
+    }
+    void OnData(ByteView chunk) override {
+        content.insert(content.end(), chunk.begin(), chunk.end());
+        md5.Add(chunk);
+    }
+
+    Bytes content;
+    Md5Stream md5;
+
+private:
+    static constexpr std::int64_t kLargestReserve = 256 << 20;
+};
 
 auto StartHashing(const std::string& path) {
     return RunJob([path] { return FileUtils::FileMD5(path); });
@@ -49,28 +72,30 @@ std::int64_t UsableBytes(const std::string& target, const AssetInfo& entry) {
 
 }  // namespace
 
+// Each file is checked, and the next one started, in the frame end in which the last one is seen to be
+// whole, so that a file that arrives within a frame costs that frame alone.
 Task ResHotUpdate::CopyPackages(PackagePlan& plan) {
     panel_.ShowBar(!isCheck);
     panel_.SetDescription(TextOf(StartupText::Preparing));
     double total = 0;
     for (const AssetInfo& entry : plan.copies) total += entry.size;
-    progress_.Begin(total);
+    progress_.Begin(total, 0, Time::UnscaledNow());
     Logger::Log(LogColor::red, fmt::format("复制=0M / {:.2f}M", ToMiB(total)));
     const double started = Time::Real();
 
     for (const AssetInfo& entry : plan.copies) {
-        const auto request =
-            WebRequest::Get(LocalStreamingAssetsPath() + "/AssetBundles/" + entry.name)->Send();
+        const auto shipped = std::make_shared<ShippedCopy>();
+        const auto request = WebRequest::Get(LocalStreamingAssetsPath() + "/AssetBundles/" + entry.name);
+        request->SetReceiver(shipped);
+        request->Send();
         do {
             co_await EndOfFrame();
             panel_.SetFraction(progress_.Fraction(request->Progress() * entry.size));
-        } while (!request->IsDone());
+        } while (!request->Poll());
         progress_.alreadyDownloadSize += entry.size;
 
-        const auto content = std::make_shared<const Bytes>(request->TakeBody());
-        const auto digest = StartHashing(content);
-        co_await digest;
-        if (request->Succeeded() && digest->Result() == entry.md5) {
+        const auto content = std::make_shared<const Bytes>(std::move(shipped->content));
+        if (request->Succeeded() && shipped->md5.Finish() == entry.md5) {
             Task storing = Store(Dir_AB() + "/" + entry.name, content);
             co_await std::move(storing);
         } else {
@@ -93,7 +118,7 @@ Task ResHotUpdate::DownloadAll(AssetList packages) {
     for (const AssetInfo& entry : needDownloadList_videoInfo) {
         remaining += entry.size - UsableBytes(Dir_video() + "/" + entry.name, entry);
     }
-    progress_.Begin(remaining, WXTool::Prefs_Get_Float(lastTotalSize));
+    progress_.Begin(remaining, WXTool::Prefs_Get_Float(lastTotalSize), Time::UnscaledNow());
     WXTool::Prefs_Set_Float(lastTotalSize, static_cast<float>(progress_.totalSize));
     Logger::Log(LogColor::red,
                 fmt::format("下载={:.2f}M + {:.2f}M = {:.2f}M", ToMiB(progress_.alreadyDownloadSize),
@@ -118,23 +143,36 @@ Task ResHotUpdate::Download(AssetInfo entry, FileKind kind) {
     downloadStatus = DownloadStatus::Start;
     if (FileSize(partial) > UsableBytes(target, entry)) co_await Discard(partial);
 
+    // A resumed file may have begun as another edition of itself, so one that fails its check is fetched
+    // once more from nothing before the player hears of it.
+    bool mayStartOver = true;
     for (;;) {
         const double present = UsableBytes(target, entry);
-        progress_.BeginFile(present > 0 ? present / entry.size : 0, Time::UnscaledNow());
-        const auto error = std::make_shared<std::string>();
-        const Wait transfer = StartTransfer(entry, kind, error);
-        co_await transfer;
+        progress_.BeginFile(present > 0 ? present / entry.size : 0);
+        const auto outcome = std::make_shared<TransferOutcome>();
+        StartTransfer(entry, kind, outcome);
+        // Polled after the downloader's own look at the end of the frame, which it began first.
+        while (!outcome->whole && outcome->error.empty()) co_await EndOfFrame();
 
-        if (error->empty()) {
-            const auto digest = StartHashing(target);
-            co_await digest;
-            if (digest->Result() == entry.md5) break;
-            Log::Error((isPackage ? "本地文件异常_Download=" : "本地文件异常_video=") + entry.name);
-            co_await AwaitNotice(StartupText::DownloadFailed);
+        if (outcome->error.empty()) {
+            std::string md5 = std::move(outcome->md5);
+            if (md5.empty()) {
+                const auto digest = StartHashing(target);
+                co_await digest;
+                md5 = digest->Result();
+            }
+            if (md5 == entry.md5) break;
+            if (present > 0 && std::exchange(mayStartOver, false)) {
+                Log::Warning("{} does not match after a resume, and is fetched again from the start",
+                             entry.name);
+            } else {
+                Log::Error((isPackage ? "本地文件异常_Download=" : "本地文件异常_video=") + entry.name);
+                co_await AwaitNotice(StartupText::DownloadFailed);
+            }
             co_await Discard(target);
         } else {
-            Log::Error("下载失败={}={}", entry.name, *error);
-            co_await AwaitFileNotice(*error);
+            Log::Error("下载失败={}={}", entry.name, outcome->error);
+            co_await AwaitFileNotice(outcome->error);
             DownLoadFile::Instance().StopDownLoad();
             co_await Discard(partial);
         }
@@ -146,26 +184,25 @@ Task ResHotUpdate::Download(AssetInfo entry, FileKind kind) {
     downloadStatus = DownloadStatus::Succeeded;
 }
 
-// The wait is over when the file is whole, or `error` says why it is not.
-Wait ResHotUpdate::StartTransfer(const AssetInfo& entry, FileKind kind, std::shared_ptr<std::string> error) {
+void ResHotUpdate::StartTransfer(const AssetInfo& entry, FileKind kind,
+                                 std::shared_ptr<TransferOutcome> outcome) {
     const bool isPackage = kind == FileKind::Package;
-    const auto whole = std::make_shared<bool>(false);
-    const auto onProgress = [this, entry, isPackage, whole](float size, float fraction) {
-        *whole = fraction == 1;
+    const std::string url = (isPackage ? url_file : url_video) + entry.name;
+    const auto onProgress = [this, entry, isPackage, url, outcome](float size, float fraction) {
+        outcome->whole = fraction == 1;
+        if (outcome->whole) outcome->md5 = DownLoadFile::Instance().TakeArrivedMD5(url);
         // Until the server has named a size, a report says nothing about the bytes that are here already.
-        const double reached = size > 0 || *whole ? fraction : progress_.downloadPercent;
+        const double reached = size > 0 || outcome->whole ? fraction : progress_.downloadPercent;
         if (isPackage) persisted_.SetPresent(entry.name, std::llround(entry.size * reached));
         UpdateProgressUI(entry.size, reached, false);
     };
     try {
         DownLoadFile::Instance().DownLoadRes(
-            (isPackage ? url_file : url_video) + entry.name,
-            FolderOf((isPackage ? Dir_AB() : Dir_video()) + "/" + entry.name), {this, onProgress},
-            [error](std::string text) { *error = text; });
+            url, FolderOf((isPackage ? Dir_AB() : Dir_video()) + "/" + entry.name), {this, onProgress},
+            [outcome](std::string text) { outcome->error = text; });
     } catch (const std::exception& failure) {
-        *error = failure.what();
+        outcome->error = failure.what();
     }
-    return Until([whole, error] { return *whole || !error->empty(); });
 }
 
 }  // namespace tarn

@@ -6,15 +6,15 @@
 
 namespace tarn {
 
-void UpdateProgress::Begin(double remaining, double storedTotal) {
+void UpdateProgress::Begin(double remaining, double storedTotal, double now) {
     totalSize = std::max(remaining, storedTotal);
     alreadyDownloadSize = totalSize - remaining;
-    lastAlreadyDownloadSize = 0;
+    lastAlreadyDownloadSize = alreadyDownloadSize;
+    lastTime = now;
 }
 
-void UpdateProgress::BeginFile(double present, double now) {
+void UpdateProgress::BeginFile(double present) {
     downloadPercent = present;
-    lastTime = now;
 }
 
 void UpdateProgress::Advance(double size, double fraction, bool isComplete, double now) {

@@ -7,10 +7,11 @@ namespace tarn {
 struct UpdateProgress {
     static constexpr double offsetTime_show = 0.25;  // between two samples of the speed
 
-    // `remaining` bytes are to come, of the `storedTotal` that an earlier start set out to fetch (or 0).
-    void Begin(double remaining, double storedTotal = 0);
+    // `remaining` bytes are to come, of the `storedTotal` that an earlier start set out to fetch (or 0). The
+    // speed counts only what comes from `now` on, across the files.
+    void Begin(double remaining, double storedTotal, double now);
     // The next file, of which the share `present` has been counted already.
-    void BeginFile(double present, double now);
+    void BeginFile(double present);
     // That file, `size` bytes long, has come to this fraction.
     void Advance(double size, double fraction, bool isComplete, double now);
 

@@ -48,6 +48,7 @@ bool Extractor::ReadBatch(size_t limit) {
         }
         return true;
     } catch (const std::exception& failure) {
+        if (run_.IsCancelled()) return false;
         run_.Stop();
         run_.Report(failure.what());
         return false;
@@ -55,8 +56,9 @@ bool Extractor::ReadBatch(size_t limit) {
 }
 
 size_t Extractor::Read(size_t index) {
-    if (!reader_) reader_.emplace(run_.zipFilePath);
-    const ZipEntry entry = reader_->Entry(index);
+    std::optional<ZipReader>& reader = *reader_;
+    if (!reader) reader.emplace(run_.zipFilePath);
+    const ZipEntry entry = reader->Entry(index);
     if (entry.isLink) throw Error("{}: {} is a link", run_.zipFilePath, entry.name);
     const bool isTargetItself = entry.name == "./";
     const auto path = isTargetItself ? Files::Path(run_.unZipDir) : Files::Inside(run_.unZipDir, entry.name);
@@ -72,7 +74,10 @@ size_t Extractor::Read(size_t index) {
         return 0;
     }
     const size_t start = batch_.size();
-    reader_->Stream(index, [&](ByteView piece) { batch_.insert(batch_.end(), piece.begin(), piece.end()); });
+    reader->Stream(index, [&](ByteView piece) {
+        if (run_.IsCancelled()) throw Error("The extraction was cancelled");
+        batch_.insert(batch_.end(), piece.begin(), piece.end());
+    });
     cache_.push_back({path, start, batch_.size() - start});
     return cache_.back().size;
 }

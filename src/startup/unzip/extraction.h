@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <deque>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -25,7 +26,14 @@ public:
     // From 0 to 10000. An entry that failed never counts, so a failed run never reaches the end.
     int Progress() const;
 
+    // No more entries are given out.
     void Stop() { isError = true; }
+    // Nor is anything more read or written, but for the file being written.
+    void Cancel() {
+        cancelled_ = true;
+        isError = true;
+    }
+    bool IsCancelled() const { return cancelled_; }
     // Logs the text and makes it the run's error.
     void Report(const std::string& error);
     // The latest; empty during a good run.
@@ -33,7 +41,7 @@ public:
 
 private:
     std::atomic<size_t> loadfileCount = 0, loadendCount = 0;
-    std::atomic<bool> isError = false;
+    std::atomic<bool> isError = false, cancelled_ = false;
     mutable std::mutex mutex_;
     std::string errorInfo;
 };
@@ -47,7 +55,10 @@ public:
         size_t start, size;  // of its data, within the batch
     };
 
-    explicit Extractor(Extraction& run) : run_(run) {}
+    explicit Extractor(Extraction& run) : run_(run), reader_(std::make_shared<std::optional<ZipReader>>()) {}
+    // Reads through the reader of `other`, which must never read at the same time: opening an archive costs
+    // a lock and a walk through every entry.
+    Extractor(Extraction& run, const Extractor& other) : run_(run), reader_(other.reader_) {}
 
     // Reads entries until more than `limit` bytes wait. False when this worker will read no more.
     bool ReadBatch(size_t limit);
@@ -60,7 +71,7 @@ private:
     size_t Read(size_t index);
 
     Extraction& run_;
-    std::optional<ZipReader> reader_;
+    std::shared_ptr<std::optional<ZipReader>> reader_;  // opened at the first read
     std::deque<CacheFile> cache_;
     // One buffer serves every batch: fresh memory costs more in page faults than inflating into it does.
     Bytes batch_;

@@ -1,9 +1,14 @@
 #include "startup/unzip/ungzip.h"
 
+#include <future>
+
 #include <unistd.h>
 
 #include "engine/base/files.h"
+#include "engine/base/processors.h"
+#include "engine/base/services.h"
 #include "engine/base/time.h"
+#include "engine/base/worker_pool.h"
 #include "engine/scene/scene_object.h"
 #include "startup/unzip/extraction.h"
 
@@ -45,16 +50,17 @@ void UNGZIP::UnZIP(UnzipCallback callback, std::string path, std::string unZipDi
         return EndAtOnce(failure.what(), 0);
     }
 
-    const size_t processorCount = std::clamp(std::thread::hardware_concurrency(), 1u, 8u);
+    const auto processorCount = static_cast<size_t>(std::clamp(UsableProcessors(), 1, 8));
     Log::Info("SystemInfo.processorCount = {} allFileCount:{}", processorCount, run_->allFileCount);
     if (run_->allFileCount == 0) return EndAtOnce("", kComplete);
 
     curUNZIPTYPE = UNZIPTYPE::unziping;
     while (threads.size() < std::min(processorCount, run_->allFileCount)) {
-        ++liveWorkers_;
-        threads.emplace_back([this] {
-            UpZipSSSS();
-            --liveWorkers_;
+        ++*liveWorkers_;
+        // What a worker touches is its own, so that it may outlive this component.
+        threads.emplace_back([run = run_, live = liveWorkers_] {
+            UpZipSSSS(*run);
+            --*live;
         });
     }
 }
@@ -64,15 +70,25 @@ void UNGZIP::EndAtOnce(const std::string& errorInfo, int progress) {
     currentUnzipCallback(errorInfo, progress);
 }
 
-void UNGZIP::UpZipSSSS() {
+// Two half batches take turns, so that one is written while the next is inflated: a worker holds no more
+// than one full batch, and the writing costs no time of its own.
+void UNGZIP::UpZipSSSS(Extraction& run) {
     Log::Info("开启线程 {}", gettid());
-    Extractor extractor(*run_);
-    for (bool more = true; more;) {
-        more = extractor.ReadBatch(kWorkerBatch);
-        if (extractor.MetOversizedEntry()) return;
-        while (extractor.WriteNext()) {
-        }
+    Extractor one(run), other(run, one);
+    Extractor* halves[] = {&one, &other};
+    std::future<void> writing;
+    bool ended = false;
+    for (int turn = 0; !ended && !run.IsCancelled(); turn ^= 1) {
+        Extractor& half = *halves[turn];
+        ended = !half.ReadBatch(kWorkerBatch / 2);
+        if (writing.valid()) writing.get();
+        if (half.MetOversizedEntry()) return;
+        writing = std::async(std::launch::async, [&run, &half] {
+            while (!run.IsCancelled() && half.WriteNext()) {
+            }
+        });
     }
+    if (writing.valid()) writing.get();
     Log::Info("线程关闭 {}", gettid());
 }
 
@@ -111,8 +127,12 @@ void UNGZIP::OnFrame() {
 }
 
 void UNGZIP::OnDestroy() {
-    if (run_) run_->Stop();
-    threads.clear();
+    if (run_) run_->Cancel();
+    // Joined on the pool, which the run waits for before it ends; here only when the run is ending anyway.
+    WorkerPool* pool = FindService<WorkerPool>();
+    if (threads.empty() || !pool) return threads.clear();
+    pool->Run(
+        [ending = std::make_shared<std::vector<std::jthread>>(std::move(threads))] { ending->clear(); });
 }
 
 }  // namespace tarn

@@ -12,8 +12,9 @@ namespace tarn {
 
 class Extraction;
 
-// Extracts one zip archive with up to eight threads, and then removes its own object. Destroying it earlier
-// stops the run without a further report.
+// Extracts one zip archive with a thread for each processor that the process may use, up to eight, and then
+// removes its own object. Destroying it earlier stops the run without a further report: each worker ends
+// after the file that it is writing, and the frame does not wait for that.
 class UNGZIP final : public Component {
 public:
     enum class UNZIPTYPE { nostart, unziping, unziped, error, release };
@@ -24,7 +25,7 @@ public:
     static UNGZIP& StartUNZIP(UnzipCallback callback, std::string path, std::string unZipDir);
     void UnZIP(UnzipCallback callback, std::string path, std::string unZipDir);
 
-    bool isThreadsEnd() const { return liveWorkers_ == 0; }
+    bool isThreadsEnd() const { return *liveWorkers_ == 0; }
     // A worker of the current run as a task on the main thread, in batches of OneCacheSizeM MiB.
     Task MainThreadsUnZIP();
     int OneCacheSizeM = 1;
@@ -35,14 +36,14 @@ protected:
 private:
     void OnFrame() override;
     void EndAtOnce(const std::string& errorInfo, int progress);
-    void UpZipSSSS();
+    static void UpZipSSSS(Extraction& run);
 
     UnzipCallback currentUnzipCallback;
     UNZIPTYPE curUNZIPTYPE = UNZIPTYPE::nostart;
     int currentProgress = 0;
     double startedAt_ = 0;
     std::shared_ptr<Extraction> run_;
-    std::atomic<int> liveWorkers_ = 0;
+    std::shared_ptr<std::atomic<int>> liveWorkers_ = std::make_shared<std::atomic<int>>(0);
     std::vector<std::jthread> threads;
 };
 

@@ -3,8 +3,13 @@
 #include <atomic>
 #include <thread>
 
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include "engine/base/application.h"
 #include "engine/base/strings.h"
+#include "engine/base/time.h"
 #include "support/engine_test.h"
 #include "support/noise.h"
 #include "support/trusted_server.h"
@@ -154,6 +159,51 @@ TEST_F(WebRequestThreads, AbortEndsAtOnceAndSilencesTheReceiver) {
     server.ClearFaults();
     EXPECT_TRUE(Fetch(server.Url("/slow"))->Succeeded());
     EXPECT_EQ(receiver->count, 250u);
+}
+
+TEST_F(WebRequestThreads, APollSeesATransferEndedWithinTheFrame) {
+    server.Answer("/file", "content");
+    const auto request = WebRequest::Get(server.Url("/file"))->Send();
+    for (const double giveUp = Time::Real() + 20; !request->Poll() && Time::Real() < giveUp;) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_TRUE(request->Succeeded());
+    EXPECT_EQ(request->Text(), "content");
+}
+
+// A bare server that counts its connections and answers every request on them.
+TEST_F(WebRequestThreads, RequestsOneAfterAnotherShareAConnection) {
+    const int listener = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+    socklen_t length = sizeof(address);
+    ASSERT_EQ(bind(listener, reinterpret_cast<sockaddr*>(&address), length), 0);
+    ASSERT_EQ(listen(listener, 8), 0);
+    getsockname(listener, reinterpret_cast<sockaddr*>(&address), &length);
+    std::atomic<int> connections = 0, latest = -1;
+    std::jthread serving([&] {
+        for (int client; (client = accept4(listener, nullptr, nullptr, SOCK_CLOEXEC)) >= 0;) {
+            ++connections;
+            latest = client;
+            std::string asked;
+            for (char piece[4096]; const ssize_t count = read(client, piece, sizeof(piece));) {
+                if (count < 0) break;
+                asked.append(piece, static_cast<size_t>(count));
+                for (size_t end; (end = asked.find("\r\n\r\n")) != asked.npos; asked.erase(0, end + 4)) {
+                    const std::string_view reply = "HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\nok";
+                    EXPECT_EQ(write(client, reply.data(), reply.size()), std::ssize(reply));
+                }
+            }
+            close(client);
+        }
+    });
+
+    const std::string url = fmt::format("http://127.0.0.1:{}/file", ntohs(address.sin_port));
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(Fetch(url)->Text(), "ok");
+    EXPECT_EQ(connections, 1);
+    shutdown(latest, SHUT_RDWR);
+    shutdown(listener, SHUT_RDWR);
+    serving.join();
+    close(listener);
 }
 
 TEST_F(WebRequestThreads, CanBeForgottenOrWaitedForOnAnotherThread) {

@@ -5,6 +5,7 @@
 #include <sys/resource.h>
 
 #include "app/serve/local_server.h"
+#include "engine/base/digest.h"
 #include "engine/base/files.h"
 #include "startup/download/download_file_handler.h"
 #include "startup/download/partial_file.h"
@@ -82,6 +83,19 @@ TEST_F(DownloadFileThreads, EndsWithTheWholeFileHoweverTheServerResumes) {
         EXPECT_FALSE(Files::Exists(partial));
         EXPECT_EQ(reports.back(), (Report{one.total, 1}));
         EXPECT_EQ(std::ranges::count_if(reports, [](Report report) { return report.fraction >= 1; }), 1);
+        EXPECT_EQ(DownLoadFile::Instance().TakeArrivedMD5(url), Md5(AsBytes(content)));
+        EXPECT_EQ(DownLoadFile::Instance().TakeArrivedMD5(url), "");
+    }
+}
+
+TEST_F(DownloadFileThreads, HashesWhatArrivesAfterWhatWasThere) {
+    const std::string large = Noise(5'000'000, 7);
+    server.Answer("/a.dat.b.dat", large);
+    for (const size_t held : {0, 2'500'000}) {
+        SCOPED_TRACE(held);
+        Download(large.substr(0, held), {});
+        ASSERT_THAT(errors, testing::IsEmpty());
+        EXPECT_EQ(DownLoadFile::Instance().TakeArrivedMD5(url), Md5(AsBytes(large)));
     }
 }
 
@@ -120,6 +134,26 @@ TEST_F(DownloadFileThreads, AChunkThatCannotBeWrittenEndsTheTransfer) {
 
     EXPECT_THAT(errors, testing::ElementsAre(HasSubstr(partial)));
     EXPECT_EQ(Files::ReadText(target), "old");
+}
+
+// The notice deletes the partial file in any case; closing it at once lets the disk have its space back.
+TEST_F(DownloadFileThreads, AFullDiskReleasesThePartialFileAtOnce) {
+    const auto heldOpen = [] {
+        int count = 0;
+        for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
+            std::error_code gone;
+            count += std::filesystem::read_symlink(entry.path(), gone) == "/dev/full";
+        }
+        return count;
+    };
+    std::filesystem::create_directories(folder / "files");
+    std::filesystem::create_symlink("/dev/full", partial);
+    Start();
+    Finish();
+    EXPECT_THAT(errors, testing::ElementsAre(HasSubstr("Disk full. Path")));
+    EXPECT_FALSE(std::filesystem::is_symlink(partial));
+    EXPECT_EQ(heldOpen(), 0);
+    log.Take(LogType::Exception);  // this scene has no UI root for the notice
 }
 
 TEST_F(DownloadFileThreads, ARunningOrFailedAddressIsIgnoredUntilStoppedAndThenResumes) {

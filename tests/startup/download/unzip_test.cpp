@@ -1,8 +1,17 @@
+#include <thread>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <sched.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include "app/serve/local_server.h"
 #include "engine/assets/zip_archive.h"
 #include "engine/base/application.h"
 #include "engine/base/files.h"
 #include "engine/base/strings.h"
+#include "engine/base/time.h"
 #include "startup/unzip/download_and_unzip.h"
 #include "startup/unzip/ungzip.h"
 #include "support/engine_test.h"
@@ -115,6 +124,50 @@ TEST_F(UnzipThreads, DestroyedFromOutsideItStopsInSilence) {
     Archive(Many());
     DestroyAtOnce(Start()->Owner());
     Step(2);
+    EXPECT_TRUE(reports.empty());
+}
+
+// The first entry's target is a pipe that nobody drains, so the one worker (the process may use one
+// processor) is held in the middle of writing it when the extractor goes.
+TEST_F(UnzipThreads, TearingDownWaitsForNoWorkerAndEndsEachAfterItsFile) {
+    const Bytes first = ToBytes(Noise(1 << 20));
+    Archive({{"a", first}, {"b", {1}}, {"c", {2}}});
+    fs::create_directories(out);
+    ASSERT_EQ(mkfifo((out + "a").c_str(), 0600), 0);
+    const int pipe = open((out + "a").c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+
+    cpu_set_t allowed, one;
+    sched_getaffinity(0, sizeof(allowed), &allowed);
+    CPU_ZERO(&one);
+    for (int cpu = 0; !CPU_COUNT(&one); ++cpu) {
+        if (CPU_ISSET(cpu, &allowed)) CPU_SET(cpu, &one);
+    }
+    sched_setaffinity(0, sizeof(one), &one);
+    const auto extractor = Start();
+    sched_setaffinity(0, sizeof(allowed), &allowed);
+    EXPECT_TRUE(log.Has("SystemInfo.processorCount = 1 allFileCount:3"));
+    pollfd ready{.fd = pipe, .events = POLLIN};
+    ASSERT_EQ(poll(&ready, 1, 10'000), 1);
+
+    // Drained a second later, so that a teardown that waited would take that long.
+    Bytes drained;
+    std::jthread drain([&] {
+        std::this_thread::sleep_for(std::chrono::seconds(1));
+        fcntl(pipe, F_SETFL, 0);
+        std::uint8_t piece[65536];
+        for (ssize_t count; (count = read(pipe, piece, sizeof(piece))) > 0;)
+            drained.insert(drained.end(), piece, piece + count);
+    });
+    const double before = Time::Real();
+    DestroyAtOnce(extractor->Owner());
+    EXPECT_LT(Time::Real() - before, 0.5);
+    drain.join();
+    close(pipe);
+
+    ASSERT_TRUE(StepUntil([&] { return log.Has("线程关闭"); }));
+    Step(2);
+    EXPECT_TRUE(drained == first);
+    EXPECT_FALSE(fs::exists(out + "b"));
     EXPECT_TRUE(reports.empty());
 }
 

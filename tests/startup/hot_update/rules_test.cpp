@@ -154,22 +154,34 @@ using HotUpdateRulesTest = EngineTest;
 
 TEST_F(HotUpdateRulesTest, AResumedDownloadCountsOnlyItsNewBytes) {
     UpdateProgress progress;
-    progress.Begin(4096, 10240);
-    progress.BeginFile(0.6, 10);
+    progress.Begin(4096, 10240, 10);
+    progress.BeginFile(0.6);
     EXPECT_FLOAT_EQ(progress.Fraction(), 0.6f);
     progress.Advance(10240, 0.7, false, 10.1);
     EXPECT_FLOAT_EQ(progress.Fraction(), 0.7f);
     EXPECT_EQ(progress.speed, 0);
 
+    // The bytes of the earlier start are no part of the speed.
     progress.Advance(10240, 0.7, false, 11);
+    EXPECT_NEAR(progress.speed, 1, 1e-6);
     progress.Advance(10240, 0.8, false, 11.5);
     EXPECT_NEAR(progress.speed, 2, 1e-6);
     progress.Advance(10240, 0.8, false, 12);
     EXPECT_THAT(progress.speed, testing::AllOf(testing::Ge(10), testing::Le(19)));
 
-    progress.Begin(20000, 10240);
+    progress.Begin(20000, 10240, 12);
     EXPECT_EQ(progress.totalSize, 20000);
     EXPECT_EQ(progress.Fraction(), 0);
+}
+
+TEST_F(HotUpdateRulesTest, TheSpeedSpansFilesThatEachTakeLessThanASample) {
+    UpdateProgress progress;
+    progress.Begin(3 * 1024, 0, 10);
+    for (const double now : {10.1, 10.2, 10.3}) {
+        progress.BeginFile(0);
+        progress.Advance(1024, 1, false, now);
+    }
+    EXPECT_NEAR(progress.speed, 3 / 0.3, 1e-6);
 }
 
 using FolderScanThreadsTest = EngineTest;

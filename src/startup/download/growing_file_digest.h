@@ -1,0 +1,43 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+namespace tarn {
+class WorkerPool;
+}
+
+namespace tarn::DownLoad {
+
+// The MD5 of a file while it is being written, worked out on the pool a little behind the writer, so that
+// it is known about when the last byte is. It reads through a descriptor of its own, so the file may be
+// renamed meanwhile. Begin, Grew and Ended come from the writer's thread; any thread may ask for the result.
+class GrowingFileDigest {
+public:
+    explicit GrowingFileDigest(WorkerPool& pool);
+    // Abandons work that is under way.
+    ~GrowingFileDigest();
+    GrowingFileDigest(const GrowingFileDigest&) = delete;
+    GrowingFileDigest& operator=(const GrowingFileDigest&) = delete;
+
+    // Hashes `path` from its first byte; its first `present` bytes are there already. Once only.
+    void Begin(const std::string& path, std::int64_t present);
+    // `count` more bytes are in the file.
+    void Grew(std::int64_t count);
+    // No more will come. A short rest is hashed on this thread, a long one on the pool.
+    void Ended();
+    // Stops it; the result never comes.
+    void Abandon();
+
+    // The digest in lower-case hexadecimal digits, once every byte is hashed: empty when the file could not
+    // be read. Nothing before that.
+    bool IsKnown() const;
+    std::string Result() const;
+
+private:
+    struct Shared;
+    std::shared_ptr<Shared> shared_;
+};
+
+}  // namespace tarn::DownLoad
