@@ -2,6 +2,7 @@
 
 #include "core/registry/network_component.h"
 #include "engine/base/application.h"
+#include "net/game_config.h"
 #include "net/link/link.h"
 #include "network_test.h"
 #include "support/noise.h"
@@ -125,7 +126,8 @@ TEST_P(ConnectionThreads, AnExceptionOnItsThreadEndsOnlyTheLink) {
         void OnFault(const std::string&) override { ++faults; }
         std::atomic<int> faults = 0;
     } listener;
-    const auto link = (IsWeb() ? OpenWebSocketLink : OpenTcpLink)("127.0.0.1", server.Port(), listener);
+    const auto link = IsWeb() ? OpenWebSocketLink("127.0.0.1", server.Port(), listener, 1 << 20)
+                              : OpenTcpLink("127.0.0.1", server.Port(), listener);
     EXPECT_TRUE(StepUntil([&] { return listener.faults == 1; }));
     EXPECT_FALSE(link->IsOpen());
 }
@@ -158,16 +160,27 @@ TEST_P(ConnectionThreads, AReplacedAttemptRaisesNothingMore) {
 }
 
 TEST_P(ConnectionThreads, AnImpossibleLengthClosesTheConnection) {
-    server.HandleStream([this](Peer& peer) {
-        peer.Read();
-        peer.Write(std::string(8, '\0'));
-        peer.WaitForEnd();
-        clientLeft = true;
-    });
-    Connect();
-    Send(Frame(1, ""));
-    EXPECT_THAT(Heard(1), ElementsAre("event 11"));
-    EXPECT_TRUE(StepUntil([&] { return clientLeft.load(); }));
+    GameConfig::Current().MaxFrameLength = 64 << 10;
+    // Below the header's size; above the limit, in a frame that never ends; above the limit, all of it sent.
+    for (const std::string& bytes :
+         {std::string(8, '\0'), "\x7F\xFF\xFF\xFF\0\0\0\1" + std::string(1 << 20, 'x'),
+          Frame(3, std::string(64 << 10, 'x'))}) {
+        clientLeft = false;
+        server.HandleStream([&](Peer& peer) {
+            peer.Read();
+            peer.Write(bytes);
+            peer.WaitForEnd();
+            clientLeft = true;
+        });
+        Connect();
+        Send(Frame(1, ""));
+        EXPECT_THAT(Heard(1), ElementsAre("event 11"));
+        EXPECT_TRUE(StepUntil([&] { return clientLeft.load(); }));
+        EXPECT_THAT(
+            log.Take(LogType::Error),
+            ElementsAre(testing::HasSubstr(IsWeb() && bytes.size() > 8 ? "longer than 65536 bytes"
+                                                                       : "announces a total length")));
+    }
 }
 
 TEST_P(ConnectionThreads, ExitWaitsNeitherForAPeerThatNeverReadsNorForALookUp) {
