@@ -1,5 +1,7 @@
 #include <atomic>
 
+#include <sys/resource.h>
+
 #include "core/registry/network_component.h"
 #include "engine/base/application.h"
 #include "net/game_config.h"
@@ -194,6 +196,33 @@ TEST_P(ConnectionThreads, ExitWaitsNeitherForAPeerThatNeverReadsNorForALookUp) {
     Network().Connect("localhost", server.Port());
     DestroyAtOnce(GameMain::Instance()->Owner());
     Step();
+}
+
+class TcpThreads : public ConnectionThreads {};
+INSTANTIATE_TEST_SUITE_P(, TcpThreads, testing::Values(Platform::Android));
+
+long PeakMebibytes() {
+    rusage usage;
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss >> 10;
+}
+
+TEST_P(TcpThreads, AFrameAnnouncedAt2GiBTakesNoMemoryForWhatFollows) {
+    server.HandleStream([this](Peer& peer) {
+        peer.Read();
+        const std::string piece(64 << 10, 'x');
+        bool open = peer.Write("\x7F\xFF\xFF\xFF\0\0\0\1");
+        for (int count = 0; open && count < (512 << 20) / std::ssize(piece); ++count)
+            open = peer.Write(piece);
+        clientLeft = true;
+    });
+    const long before = PeakMebibytes();
+    Connect();
+    Send(Frame(1, ""));
+    EXPECT_THAT(Heard(1), ElementsAre("event 11"));
+    EXPECT_TRUE(StepUntil([&] { return clientLeft.load(); }));
+    EXPECT_LT(PeakMebibytes() - before, 64);
+    EXPECT_THAT(log.Take(LogType::Error), ElementsAre(testing::HasSubstr("above the limit")));
 }
 
 class WebSocketThreads : public ConnectionThreads {};
