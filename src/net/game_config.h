@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/codec/packet_frame.h"
 #include "engine/base/services.h"
 
 namespace tarn {
@@ -12,6 +13,9 @@ struct GameConfig {
 
     std::string HttpUrl;  // put in front of the address of every post
     std::string TcpUrl;   // for the script's own use
+    // The largest frame, header included, that the game server's stream, a reply to a post and a WebSocket
+    // message may carry. A longer one ends the connection as a stream out of step does.
+    int MaxFrameLength = FrameSplitter::kDefaultLimit;
 };
 
 }  // namespace tarn

@@ -49,7 +49,10 @@ void DescribeNetTypes(TypeRegistry& types) {
             [](const std::string& url) { GameConfig::Current().HttpUrl = url; }, kBound)
         .StaticProperty(
             "TcpUrl", [] { return GameConfig::Current().TcpUrl; },
-            [](const std::string& url) { GameConfig::Current().TcpUrl = url; }, kBound);
+            [](const std::string& url) { GameConfig::Current().TcpUrl = url; }, kBound)
+        .StaticProperty(
+            "MaxFrameLength", [] { return GameConfig::Current().MaxFrameLength; },
+            [](int length) { GameConfig::Current().MaxFrameLength = length; }, kBound);
 
     types.Describe<PingProbe, Component>("PingProbe")
         .StaticMethod("CreatePing", &PingProbe::CreatePing, kBound)

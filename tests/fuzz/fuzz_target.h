@@ -18,6 +18,8 @@ public:
     }
     // It may refuse the input with an Error. Any other exception, thrown or logged, is a fault.
     virtual void Feed(const std::string& input) = 0;
+    // The exceptions that the engine has logged since the last call.
+    std::vector<std::string> TakeFaults() { return log.Take(LogType::Exception); }
 
 private:
     void TestBody() override {}

@@ -1,5 +1,7 @@
 #include "fuzz/mutator.h"
 
+#include <algorithm>
+
 namespace tarn {
 namespace {
 
@@ -36,7 +38,7 @@ void Mutator::ChangeOnce(std::string& input) {
         case 2: {
             const std::uint32_t edge = Pick(kEdges);
             std::string field(reinterpret_cast<const char*>(&edge), 1 << Below(3));
-            if (OneIn(2)) std::ranges::reverse(field);
+            if (OneIn(2)) std::reverse(field.begin(), field.end());
             input.replace(at, field.size(), field);
             break;
         }

@@ -18,6 +18,8 @@ public:
     Mutator(unsigned seed, std::vector<std::string> seeds, std::vector<std::string> words)
         : random_(seed), seeds_(std::move(seeds)), words_(std::move(words)) {}
 
+    void Reseed(unsigned seed) { random_.seed(seed); }
+
     // A few changes that know no format.
     std::string ChangeBytes(std::string input);
     // The same, but half of the time nothing moves, so that the offsets in a binary file stay right.

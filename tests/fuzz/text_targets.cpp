@@ -67,7 +67,7 @@ class Label final : public TextTarget {
                                                         R"(, "GradientText": {})", R"(, "UIGradient": {})"});
         Text& label = Show(fmt::format(R"({{"name": "Label", "rect": {{}}, "components": {{"{}": {{}}{}}}}})",
                                        kinds[static_cast<int>(kKind)], effect))
-                          .Require<Text>();
+                          .template Require<Text>();
         label.GetLayoutRect().SetSizeDelta(
             {dice.Pick(std::array{0, 15, 300, 300}), dice.Pick(std::array{0, 30, 100, 100})});
         label.SetRichText(!dice.OneIn(5));

@@ -1,7 +1,10 @@
 #include <atomic>
 
+#include <sys/resource.h>
+
 #include "core/registry/network_component.h"
 #include "engine/base/application.h"
+#include "net/game_config.h"
 #include "net/link/link.h"
 #include "network_test.h"
 #include "support/noise.h"
@@ -125,7 +128,8 @@ TEST_P(ConnectionThreads, AnExceptionOnItsThreadEndsOnlyTheLink) {
         void OnFault(const std::string&) override { ++faults; }
         std::atomic<int> faults = 0;
     } listener;
-    const auto link = (IsWeb() ? OpenWebSocketLink : OpenTcpLink)("127.0.0.1", server.Port(), listener);
+    const auto link = IsWeb() ? OpenWebSocketLink("127.0.0.1", server.Port(), listener, 1 << 20)
+                              : OpenTcpLink("127.0.0.1", server.Port(), listener);
     EXPECT_TRUE(StepUntil([&] { return listener.faults == 1; }));
     EXPECT_FALSE(link->IsOpen());
 }
@@ -158,16 +162,27 @@ TEST_P(ConnectionThreads, AReplacedAttemptRaisesNothingMore) {
 }
 
 TEST_P(ConnectionThreads, AnImpossibleLengthClosesTheConnection) {
-    server.HandleStream([this](Peer& peer) {
-        peer.Read();
-        peer.Write(std::string(8, '\0'));
-        peer.WaitForEnd();
-        clientLeft = true;
-    });
-    Connect();
-    Send(Frame(1, ""));
-    EXPECT_THAT(Heard(1), ElementsAre("event 11"));
-    EXPECT_TRUE(StepUntil([&] { return clientLeft.load(); }));
+    GameConfig::Current().MaxFrameLength = 64 << 10;
+    // Below the header's size; above the limit, in a frame that never ends; above the limit, all of it sent.
+    for (const std::string& bytes :
+         {std::string(8, '\0'), "\x7F\xFF\xFF\xFF\0\0\0\1" + std::string(1 << 20, 'x'),
+          Frame(3, std::string(64 << 10, 'x'))}) {
+        clientLeft = false;
+        server.HandleStream([&](Peer& peer) {
+            peer.Read();
+            peer.Write(bytes);
+            peer.WaitForEnd();
+            clientLeft = true;
+        });
+        Connect();
+        Send(Frame(1, ""));
+        EXPECT_THAT(Heard(1), ElementsAre("event 11"));
+        EXPECT_TRUE(StepUntil([&] { return clientLeft.load(); }));
+        EXPECT_THAT(
+            log.Take(LogType::Error),
+            ElementsAre(testing::HasSubstr(IsWeb() && bytes.size() > 8 ? "longer than 65536 bytes"
+                                                                       : "announces a total length")));
+    }
 }
 
 TEST_P(ConnectionThreads, ExitWaitsNeitherForAPeerThatNeverReadsNorForALookUp) {
@@ -181,6 +196,33 @@ TEST_P(ConnectionThreads, ExitWaitsNeitherForAPeerThatNeverReadsNorForALookUp) {
     Network().Connect("localhost", server.Port());
     DestroyAtOnce(GameMain::Instance()->Owner());
     Step();
+}
+
+class TcpThreads : public ConnectionThreads {};
+INSTANTIATE_TEST_SUITE_P(, TcpThreads, testing::Values(Platform::Android));
+
+long PeakMebibytes() {
+    rusage usage;
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss >> 10;
+}
+
+TEST_P(TcpThreads, AFrameAnnouncedAt2GiBTakesNoMemoryForWhatFollows) {
+    server.HandleStream([this](Peer& peer) {
+        peer.Read();
+        const std::string piece(64 << 10, 'x');
+        bool open = peer.Write("\x7F\xFF\xFF\xFF\0\0\0\1");
+        for (int count = 0; open && count < (512 << 20) / std::ssize(piece); ++count)
+            open = peer.Write(piece);
+        clientLeft = true;
+    });
+    const long before = PeakMebibytes();
+    Connect();
+    Send(Frame(1, ""));
+    EXPECT_THAT(Heard(1), ElementsAre("event 11"));
+    EXPECT_TRUE(StepUntil([&] { return clientLeft.load(); }));
+    EXPECT_LT(PeakMebibytes() - before, 64);
+    EXPECT_THAT(log.Take(LogType::Error), ElementsAre(testing::HasSubstr("above the limit")));
 }
 
 class WebSocketThreads : public ConnectionThreads {};

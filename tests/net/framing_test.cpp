@@ -1,4 +1,5 @@
 #include "net/framing/network_system.h"
+#include "net/game_config.h"
 #include "network_test.h"
 
 namespace tarn {
@@ -31,7 +32,7 @@ TEST_F(FramingTest, AStreamCutAnywhereGivesTheSameFrames) {
 
 TEST_F(FramingTest, EveryConnectionChangeDropsThePendingBytes) {
     for (const int event : {5, 6, 11}) {
-        Receive("\x7F\xFF\xFF\xFF and never the rest");
+        Receive("\x07\xFF\xFF\xFF and never the rest");
         EventBus().Broadcast(event);
         Receive(Frame(1, "next"));
         EXPECT_THAT(Heard(), ElementsAre(fmt::format("event {}", event), "tcp 1 next"));
@@ -56,7 +57,8 @@ TEST_F(FramingTest, WhatLiesBehindAThrowingHandlerFollowsLater) {
 }
 
 TEST_F(FramingTest, AnImpossibleLengthEndsTheStreamWithOneClose) {
-    for (const std::string& length : {"\0\0\0\7"s, "\x80\0\0\0"s}) {
+    // Below the header's size, negative, and one above the default limit of 128 MiB.
+    for (const std::string& length : {"\0\0\0\7"s, "\x80\0\0\0"s, "\x08\0\0\x01"s}) {
         Receive(Frame(1, "good") + length + Frame(2, "lost"));
         Receive(Frame(3, "was on its way"));
         EventBus().Broadcast(TFW::ON_Network_Close);
@@ -64,6 +66,22 @@ TEST_F(FramingTest, AnImpossibleLengthEndsTheStreamWithOneClose) {
         EXPECT_THAT(Heard(), ElementsAre("tcp 1 good", "event 11", "event 5"));
         EXPECT_EQ(log.Take(LogType::Error).size(), 1u);
     }
+}
+
+TEST_F(FramingTest, TheLimitIsASettingAndHoldsForPostsToo) {
+    GameConfig::Current().MaxFrameLength = 20;
+    Receive(Frame(1, std::string(12, 'a')));
+    EventBus().Broadcast(TFW::Http_Post_Reveive, ToBytes(Frame(2, std::string(12, 'b'))));
+    EXPECT_THAT(Heard(), ElementsAre("tcp 1 aaaaaaaaaaaa", "http 2 bbbbbbbbbbbb"));
+    EXPECT_THAT(log.Lines(LogType::Error), IsEmpty());
+
+    // Refused as soon as the length is in, before the rest of the frame has come.
+    Receive(Frame(3, std::string(13, 'c')).substr(0, 4));
+    EventBus().Broadcast(TFW::Http_Post_Reveive, ToBytes(Frame(4, std::string(13, 'd')).substr(0, 4)));
+    EXPECT_THAT(Heard(), ElementsAre("event 11"));
+    EXPECT_THAT(log.Take(LogType::Error),
+                ElementsAre("A frame announces a total length of 21, above the limit of 20",
+                            "A frame announces a total length of 21, above the limit of 20"));
 }
 
 TEST_F(FramingTest, OnlyBytesCanBeSent) {

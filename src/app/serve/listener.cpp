@@ -11,6 +11,7 @@
 #include <boost/beast/websocket/ssl.hpp>
 #include <boost/beast/websocket/stream.hpp>
 
+#include "app/serve/opening.h"
 #include "engine/base/strings.h"
 #include "engine/web/url.h"
 
@@ -24,7 +25,6 @@ using TlsStream = asio::ssl::stream<Socket&>;
 using WebSocket = beast::websocket::stream<TlsStream&>;
 using Message = beast::http::request<beast::http::string_body>;
 
-constexpr char kTlsHandshake = 0x16;
 constexpr size_t kLargestRequest = 256 << 20;
 
 // A child process that held a copy would keep the socket open after we close it.
@@ -118,20 +118,37 @@ void ServeHttp(Site& site, Stream& stream, Socket& socket) {
     }
 }
 
+// Peeks until the client's first bytes tell what it speaks. A client that has ended or stalled this early
+// speaks frames, the one way of speaking that fits so few bytes.
+Opening PeekOpening(Socket& socket) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    std::array<char, kOpeningBytes> first;
+    while (true) {
+        beast::error_code ended;
+        // Blocks until something has come, then returns at once while nothing more does.
+        const size_t size = socket.receive(asio::buffer(first), Socket::message_peek, ended);
+        if (const auto opening = RecogniseOpening({first.data(), size})) return *opening;
+        if (ended || std::chrono::steady_clock::now() > end) return Opening::Frames;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+}
+
 void Serve(Site& site, Socket& socket, asio::ssl::context& tls) {
     socket.set_option(asio::ip::tcp::no_delay(true));
-    // A frame starts with the top byte of its length, which is below both of the others up to 352 MiB.
-    char first = 0;
-    socket.receive(asio::buffer(&first, 1), Socket::message_peek);
-    if (first == kTlsHandshake) {
-        TlsStream stream(socket, tls);
-        stream.handshake(TlsStream::server);
-        ServeHttp(site, stream, socket);
-    } else if (first >= 'A' && first <= 'Z') {
-        ServeHttp(site, socket, socket);
-    } else {
-        StreamPeer peer(socket, socket);
-        site.ServeStream(peer);
+    switch (PeekOpening(socket)) {
+        case Opening::Tls: {
+            TlsStream stream(socket, tls);
+            stream.handshake(TlsStream::server);
+            ServeHttp(site, stream, socket);
+            break;
+        }
+        case Opening::Http:
+            ServeHttp(site, socket, socket);
+            break;
+        case Opening::Frames: {
+            StreamPeer peer(socket, socket);
+            site.ServeStream(peer);
+        }
     }
 }
 

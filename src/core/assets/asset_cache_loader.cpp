@@ -25,7 +25,7 @@ void UnLoadAsset(const std::string& address) {
 }
 
 std::shared_ptr<Entry> addCaches(const std::string& address, AssetHandle handle) {
-    const auto entry = std::make_shared<Entry>(std::move(handle));
+    const auto entry = std::make_shared<Entry>(Entry{std::move(handle)});
     entry->handle->WhenDone([entry] { entry->result = entry->handle->Result(); });
     return Service<Cache>().caches.try_emplace(address, entry).first->second;
 }

@@ -37,6 +37,10 @@ std::optional<PacketFrame> FrameSplitter::Next() {
         Clear();
         throw FrameError("A frame announces a total length of {}", total);
     }
+    if (total > limit_) {
+        Clear();
+        throw FrameError("A frame announces a total length of {}, above the limit of {}", total, limit_);
+    }
     if (std::ssize(pending) < total) return std::nullopt;
 
     PacketFrame frame;

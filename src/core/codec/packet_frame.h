@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <optional>
 
 #include "engine/base/bytes.h"
@@ -18,16 +19,23 @@ struct PacketFrame {
     bool operator==(const PacketFrame&) const = default;
 };
 
-// A total length below the header's size: the stream cannot be followed beyond it.
+// A total length below the header's size or above the limit: the stream cannot be followed beyond it.
 class FrameError : public Error {
 public:
     using Error::Error;
 };
 
 // Cuts a byte stream into frames. A frame is taken out before anybody handles it, so a handler that throws
-// leaves the rest in step. An announced length reserves nothing: memory grows only with what arrives.
+// leaves the rest in step. An announced length reserves nothing: memory grows only with what arrives, and a
+// length above the limit is refused as soon as it is read, so at most the limit and one append are pending.
 class FrameSplitter {
 public:
+    static constexpr int kDefaultLimit = 128 << 20;
+
+    // The largest total length that a frame may announce, at least the header's size.
+    void SetLimit(int limit) { limit_ = std::max(limit, PacketFrame::kHeaderSize); }
+    int Limit() const { return limit_; }
+
     void Append(ByteView bytes);
     // The next whole frame, or nothing while it is incomplete. A FrameError drops all that is pending.
     std::optional<PacketFrame> Next();
@@ -39,6 +47,7 @@ public:
 private:
     Bytes buffer_;
     size_t start_ = 0;
+    int limit_ = kDefaultLimit;
 };
 
 }  // namespace tarn

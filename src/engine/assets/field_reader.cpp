@@ -77,7 +77,8 @@ std::shared_ptr<Object> FieldReader::ReadInPlace(const Json& json, const TypeInf
     // A type that has a field called "type" cannot be swapped for another.
     const bool namesType =
         json.IsObject() && (!fallback || (json.Find("type") && !fallback->FindField("type")));
-    const TypeInfo& type = namesType ? Types().Get(json["type"].AsString()) : Required(fallback, "\"type\"");
+    const TypeInfo& type = namesType ? *ReadAt("type", [&] { return &Types().Get(json["type"].AsString()); })
+                                     : Required(fallback, "\"type\"");
     const std::shared_ptr<Object> object = type.Create();
     if (dynamic_cast<SceneEntity*>(object.get())) throw Error("a {} cannot be written in place", type.name);
 
@@ -148,7 +149,9 @@ Value FieldReader::Read(const Json& json, const TypeRef& type) {
         }
         case TypeKind::Map: {
             const auto map = std::make_shared<LooseMap>();
-            for (const auto& [key, item] : json.AsMembers()) {
+            for (const auto& member : json.AsMembers()) {
+                const std::string& key = member.first;
+                const Json& item = member.second;  // a lambda cannot take a structured binding in clang 14
                 const auto number =
                     type.arguments[0]->kind == TypeKind::String ? std::nullopt : ParseLong(key);
                 map->Set(Read(number ? Json(*number) : Json(key), *type.arguments[0]),

@@ -8,8 +8,11 @@
 namespace tarn {
 
 void ObjectReader::ReadScene(const Json& json, Scene& scene) {
-    for (const Json& root : json["objects"].AsArray()) {
-        SceneObject& object = Create(root);
+    const Json::Array& roots = *ReadAt("objects", [&] { return &json["objects"].AsArray(); });
+    for (size_t i = 0; i < roots.size(); ++i) {
+        const Json& root = roots[i];
+        // Until it has a name, an object is known by its place.
+        SceneObject& object = *ReadAt(fmt::format("objects: {}", i), [&] { return &Create(root); });
         scene.Adopt(object);
         Shape(object, root);
     }
@@ -29,11 +32,11 @@ SceneObject& ObjectReader::ReadTemplate(const Json& json) {
 }
 
 SceneObject& ObjectReader::Create(const Json& json) {
-    const std::string& name = json["name"].AsString();
+    const std::string& name = *ReadAt("name", [&] { return &json["name"].AsString(); });
     const Json* key = json.Find("template");
     if (!key) return GetWorld().Backstage().CreateObject(name);
 
-    return *ReadAt(name, [&] {
+    return *ReadAt(name + ": template", [&] {
         const auto original = std::dynamic_pointer_cast<Template>(fields_.LoadAsset(key->AsString()));
         if (!original) throw Error("\"{}\" is not a template", key->AsString());
         SceneObject& copy = CopyBackstage(original->Root());
@@ -43,9 +46,10 @@ SceneObject& ObjectReader::Create(const Json& json) {
 }
 
 void ObjectReader::Shape(SceneObject& object, const Json& json) {
-    for (const auto& [key, value] : json.AsMembers()) {
+    for (const auto& member : json.AsMembers()) {
+        const std::string& key = member.first;
         if (key == "name" || key == "template" || key == "children") continue;
-        ReadAt(object.Path() + ": " + key, [&] { ShapeMember(object, key, value); });
+        ReadAt(object.Path() + ": " + key, [&] { ShapeMember(object, key, member.second); });
     }
     if (const Json* children = json.Find("children")) ShapeChildren(object, *children);
 }
@@ -75,9 +79,12 @@ void ObjectReader::ShapeMember(SceneObject& object, std::string_view key, const 
 void ObjectReader::ShapeChildren(SceneObject& object, const Json& children) {
     // Only the children that came with a template are changed by name; written ones may share a name.
     const std::vector<Transform*> inherited = object.GetTransform().Children();
-    for (const Json& json : *ReadAt(object.Path() + ": children", [&] { return &children.AsArray(); })) {
-        SceneObject& child = *ReadAt(object.Path(), [&] {
-            const auto found = std::ranges::find(inherited, json["name"].AsString(), &Transform::Name);
+    const Json::Array& written = *ReadAt(object.Path() + ": children", [&] { return &children.AsArray(); });
+    for (size_t i = 0; i < written.size(); ++i) {
+        const Json& json = written[i];
+        SceneObject& child = *ReadAt(fmt::format("{}: children: {}", object.Path(), i), [&] {
+            const std::string& name = *ReadAt("name", [&] { return &json["name"].AsString(); });
+            const auto found = std::ranges::find(inherited, name, &Transform::Name);
             if (found != inherited.end()) return &(*found)->Owner();
             SceneObject& created = Create(json);
             created.GetTransform().SetParent(object.GetTransform(), false);
@@ -114,9 +121,9 @@ void ObjectReader::AddComponent(SceneObject& object, std::string_view key, const
 
 void ObjectReader::SetFields(Ref<SceneObject> root) {
     const auto forEach = [&](auto step) {
-        for (const auto& [component, fields] : pending_) {
-            ReadAt(component->Path() + ": " + Types().Get(component->NativeType()).name,
-                   [&] { step(*component, *fields); });
+        for (const auto& pending : pending_) {
+            ReadAt(pending.component->Path() + ": " + Types().Get(pending.component->NativeType()).name,
+                   [&] { step(*pending.component, *pending.fields); });
         }
     };
     forEach([&](Component& component, const Json& fields) {

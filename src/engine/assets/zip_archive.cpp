@@ -137,6 +137,10 @@ void ZipReader::Stream(size_t index, const std::function<void(ByteView)>& take) 
 }
 
 Bytes ZipReader::Read(size_t index) {
+    if (const ZipEntry entry = Entry(index); entry.size > kLargestRead) {
+        throw Error("{}: {}: it announces {} bytes, more than the {} that are read at once", path_,
+                    entry.name, entry.size, kLargestRead);
+    }
     Bytes content;
     Stream(index, [&](ByteView piece) { content.insert(content.end(), piece.begin(), piece.end()); });
     return content;

@@ -44,7 +44,7 @@ bool PixelTexture::Load(ByteView file) {
     const int size = static_cast<int>(file.size());
     int width = 0, height = 0, channels = 0;
     if (!stbi_info_from_memory(file.data(), size, &width, &height, &channels)) return false;
-    if (width > kMaxSize || height > kMaxSize) return false;
+    if (width > kMaxSize || height > kMaxSize || long{width} * height * 4 > kMaxBytes) return false;
     const std::unique_ptr<stbi_uc, void (*)(void*)> pixels(
         stbi_load_from_memory(file.data(), size, &width, &height, &channels, 4), stbi_image_free);
     if (!pixels) return false;

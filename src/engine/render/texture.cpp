@@ -55,7 +55,8 @@ Texture::Texture(int width, int height, TextureFormat format) {
 }
 
 void Texture::SetShape(int width, int height, TextureFormat format) {
-    if (width < 1 || height < 1 || width > kMaxSize || height > kMaxSize) {
+    if (width < 1 || height < 1 || width > kMaxSize || height > kMaxSize ||
+        long{width} * height * BytesPerPixel(format) > kMaxBytes) {
         throw Error("A texture cannot be {} by {} pixels", width, height);
     }
     width_ = width;

@@ -17,6 +17,8 @@ int BytesPerPixel(TextureFormat format);
 class Texture : public Asset {
 public:
     static constexpr int kMaxSize = 16384;
+    // Of the pixels together, in the texture's own format.
+    static constexpr long kMaxBytes = 256L << 20;
 
     // One white pixel.
     static const std::shared_ptr<Texture>& White();
@@ -38,7 +40,7 @@ public:
     void Bind();
 
 protected:
-    // A side below 1 or above kMaxSize is an error.
+    // A side below 1 or above kMaxSize, or pixels above kMaxBytes, is an error.
     Texture(int width, int height, TextureFormat format);
     void SetShape(int width, int height, TextureFormat format);
     // Defines the bound texture's storage, with these pixels unless null.

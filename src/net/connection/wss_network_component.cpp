@@ -1,12 +1,14 @@
 #include "net/connection/wss_network_component.h"
 
 #include "core/registry/game_main.h"
+#include "net/game_config.h"
 
 namespace tarn {
 
 void TcpNetworkComponent_WSS::InitTCPSocket(const std::string& ip, int port) {
     Close();
-    tcpClient = OpenWebSocketLink(ip, port, *this);
+    tcpClient = OpenWebSocketLink(ip, port, *this,
+                                  std::max(GameConfig::Current().MaxFrameLength, PacketFrame::kHeaderSize));
 }
 
 void TcpNetworkComponent_WSS::SendMsg(Bytes buffer) {

@@ -3,11 +3,13 @@
 #include "core/events/main_thread_component.h"
 #include "core/log/logger.h"
 #include "core/registry/game_main.h"
+#include "net/game_config.h"
 
 namespace tarn {
 
 void FramingSystem::StickPackage(ByteView data, size_t offset) {
     if (offset > data.size()) throw Error("Offset {} lies beyond {} bytes", offset, data.size());
+    saveData.SetLimit(GameConfig::Current().MaxFrameLength);
     saveData.Append(data.subspan(offset));
     DeliverWholeFrames();
 }

@@ -107,6 +107,10 @@ void AsioLink::Received(ErrorCode failure, ByteView bytes) {
     listener_.OnBroken(failure.message());
 }
 
+void AsioLink::Broke(const std::string& reason) {
+    if (End()) listener_.OnBroken(reason);
+}
+
 void AsioLink::Write(Bytes buffer) {
     asio::post(io_, [this, buffer = std::move(buffer)]() mutable {
         if (!open_) return;

@@ -38,6 +38,8 @@ protected:
 
     void Opened(ErrorCode failure);
     void Received(ErrorCode failure, ByteView bytes);
+    // Ends a link whose peer has broken the rules.
+    void Broke(const std::string& reason);
 
     boost::asio::io_context io_;
     boost::asio::ip::tcp::socket socket_{io_};

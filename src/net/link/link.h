@@ -39,7 +39,9 @@ public:
 
 // The listener must outlive the link.
 std::unique_ptr<Link> OpenTcpLink(const std::string& host, int port, LinkListener& listener);
-// To wss://host:port/ws, with certificate and host name verified. Each buffer is one binary message.
-std::unique_ptr<Link> OpenWebSocketLink(const std::string& host, int port, LinkListener& listener);
+// To wss://host:port/ws, with certificate and host name verified. Each buffer is one binary message. A
+// message longer than `largestMessage` breaks the link once more than that has come, whatever it announced.
+std::unique_ptr<Link> OpenWebSocketLink(const std::string& host, int port, LinkListener& listener,
+                                        size_t largestMessage);
 
 }  // namespace tarn

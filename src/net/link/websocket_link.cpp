@@ -22,8 +22,9 @@ asio::ssl::context VerifyingContext() {
 
 class WebSocketLink final : public AsioLink {
 public:
-    WebSocketLink(const std::string& host, int port, LinkListener& listener)
+    WebSocketLink(const std::string& host, int port, LinkListener& listener, size_t largestMessage)
         : AsioLink(listener),
+          largestMessage_(largestMessage),
           host_(host),
           authority_(host.find(':') == host.npos ? fmt::format("{}:{}", host, port)
                                                  : fmt::format("[{}]:{}", host, port)) {
@@ -40,7 +41,7 @@ private:
         stream_.emplace(socket_, *tls_);
         stream_->binary(true);
         stream_->auto_fragment(false);
-        stream_->read_message_max(0);
+        stream_->read_message_max(0);  // measured in ReadPiece, which can tell why it stops
         if (!ExpectHost()) return Opened(asio::error::invalid_argument);
 
         stream_->next_layer().async_handshake(asio::ssl::stream_base::client, [this](ErrorCode failure) {
@@ -57,9 +58,19 @@ private:
 
     void BeginRead() override {
         message_.clear();
-        stream_->async_read(message_, [this](ErrorCode failure, size_t size) {
+        ReadPiece();
+    }
+
+    // A message grows by what has come, a piece at a time, and never past the limit and one piece.
+    void ReadPiece() {
+        constexpr size_t kPieceSize = 64 << 10;
+        stream_->async_read_some(message_, kPieceSize, [this](ErrorCode failure, size_t) {
             if (failure == websocket::error::closed) failure = asio::error::eof;
-            Received(failure, {static_cast<const std::uint8_t*>(message_.data().data()), size});
+            if (!failure && message_.size() > largestMessage_) {
+                return Broke(fmt::format("A message is longer than {} bytes", largestMessage_));
+            }
+            if (!failure && !stream_->is_message_done()) return ReadPiece();
+            Received(failure, {static_cast<const std::uint8_t*>(message_.data().data()), message_.size()});
         });
     }
 
@@ -71,6 +82,7 @@ private:
         stream_->async_close(websocket::close_code::normal, [](ErrorCode) {});
     }
 
+    size_t largestMessage_;
     std::string host_, authority_;
     std::optional<asio::ssl::context> tls_;
     std::optional<Stream> stream_;
@@ -79,8 +91,9 @@ private:
 
 }  // namespace
 
-std::unique_ptr<Link> OpenWebSocketLink(const std::string& host, int port, LinkListener& listener) {
-    return std::make_unique<WebSocketLink>(host, port, listener);
+std::unique_ptr<Link> OpenWebSocketLink(const std::string& host, int port, LinkListener& listener,
+                                        size_t largestMessage) {
+    return std::make_unique<WebSocketLink>(host, port, listener, largestMessage);
 }
 
 }  // namespace tarn

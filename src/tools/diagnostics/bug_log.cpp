@@ -31,7 +31,8 @@ void BugLog::OnStart() {
 }
 
 void BugLog::Add(const LogEntry& entry) {
-    const LogInfo& info = m_logEntries.emplace_back(entry.type, entry.message + "\n" + entry.stackTrace);
+    const LogInfo& info =
+        m_logEntries.emplace_back(LogInfo{entry.type, entry.message + "\n" + entry.stackTrace});
     if (entry.type == LogType::Log) m_logLog.push_back(info);
     if (entry.type == LogType::Warning) m_logWarning.push_back(info);
     if (IsFailure(entry.type)) {

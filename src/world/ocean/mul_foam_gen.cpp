@@ -36,6 +36,9 @@ void MulFoamGen::Foam::UpdateHide() {
 void MulFoamGen::GenMeshes() {
     Required(RenderShader, "MulFoamGen.RenderShader");
     foams.clear();
+    constexpr int kMostFoams = 4096;
+    if (FoamSize > kMostFoams)
+        throw Error("MulFoamGen.FoamSize cannot be {}, above {}", FoamSize, kMostFoams);
     for (int i = 0; i < FoamSize; ++i) {
         const auto material = std::make_shared<Material>(RenderShader);
         material->SetTexture("_FoamTex",

@@ -1,5 +1,6 @@
 #include "world/ocean/wave_field.h"
 
+#include "engine/base/error.h"
 #include "engine/base/random.h"
 
 namespace tarn::PhillipsOcean {
@@ -14,6 +15,9 @@ constexpr float kBaseFrequency = 2 * kPi / 200;
 
 WaveField::WaveField(const WaveFieldSettings& settings) : WaveFieldSettings(settings), m_fourier(settings.N) {
     N = m_fourier.Size();
+    // Each cell takes about 120 bytes, so the largest field takes some 130 MB and one of 4096 two gigabytes.
+    constexpr int kLargestN = 1024;
+    if (N > kLargestN) throw Error("A wave field of N = {} is larger than {}", settings.N, kLargestN);
     for (const int row : {0, 1}) {
         m_heightBuffer[row].resize(N * N);
         m_slopeBuffer[row].resize(N * N);

@@ -1,6 +1,7 @@
 #include "engine/assets/builtin_resources.h"
 #include "engine/assets/scene_asset.h"
 #include "engine/assets/template.h"
+#include "engine/base/strings.h"
 #include "engine/reflect/describe.h"
 #include "support/engine_test.h"
 
@@ -126,6 +127,7 @@ TEST_F(SceneFileTest, AMistakeNamesFileObjectAndFieldAndLeavesTheOpenSceneAlone)
         {R"("transform": {"position": [1]})", "transform"},
         {R"("layer": 40)", "layer"},
         {R"("template": "Loop")", "refers to itself"},
+        {R"("template": 3)", "Van: template: expected a string, found a whole number"},
     };
     for (const auto& [member, complaint] : cases) {
         const auto objects =
@@ -136,6 +138,28 @@ TEST_F(SceneFileTest, AMistakeNamesFileObjectAndFieldAndLeavesTheOpenSceneAlone)
     }
     EXPECT_TRUE(open);
     EXPECT_THAT(GetWorld().LoadedScenes(), SizeIs(2));
+}
+
+TEST_F(SceneFileTest, AWrongTypeOutsideAComponentIsNamedToo) {
+    const std::pair<const char*, const char*> cases[] = {
+        {R"({"objects": 5})", "Odd0.scene.json: objects: expected an array"},
+        {R"({"objects": [{"name": "Fleet"}, {"name": 5}]})",
+         "Odd1.scene.json: objects: 1: name: expected a string"},
+        {R"({"objects": [{"name": "Fleet", "children": [{"name": 7}]}]})",
+         "Odd2.scene.json: Fleet: children: 0: name: expected a string"},
+        {R"({"type": 5, "ports": {}})", "Odd3.asset.json: type: expected a string"},
+    };
+    for (int n = 0; const auto& [text, complaint] : cases) {
+        const std::string path = fmt::format("Odd{}", n++);
+        BuiltinResources::Add(path + (Contains(text, "objects") ? ".scene.json" : ".asset.json"), text);
+        EXPECT_THAT(
+            [&] {
+                const auto asset = Service<BuiltinResources>().Load(path);
+                if (const auto scene = std::dynamic_pointer_cast<SceneAsset>(asset))
+                    scene->Open(SceneMode::Single);
+            },
+            ThrowsMessage<Error>(HasSubstr(complaint)));
+    }
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "engine/assets/zip_archive.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "engine/base/error.h"
@@ -37,6 +38,13 @@ TEST(ZipArchiveTest, RefusesAnEntryThatIsNotWhatTheDirectorySays) {
     }
     Files::Save(folder / "b.zip", sound.substr(0, 40));
     EXPECT_THROW(ZipReader(folder / "b.zip"), Error);
+
+    // An entry that claims 2 GiB is not read into memory, whatever it holds.
+    std::string huge = sound;
+    huge.replace(huge.find("PK\x01\x02") + 24, 4, "\xF0\xFF\xFF\x7F");
+    Files::Save(folder / "c.zip", huge);
+    EXPECT_THAT([&] { ZipReader(folder / "c.zip").Read(0); },
+                testing::ThrowsMessage<Error>(testing::HasSubstr("entry: it announces 2147483632 bytes")));
 }
 
 }  // namespace

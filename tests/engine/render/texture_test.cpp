@@ -50,6 +50,9 @@ TEST_F(TextureTest, DamagedPictureIsAnErrorNamingIt) {
     EXPECT_EQ(texture.Width(), 3);
     EXPECT_THROW(PixelTexture(0, 1), Error);
     EXPECT_THROW(RenderTexture({1, 1 << 20}), Error);
+    // Sides that are each allowed, but 1 GiB and 4 GiB together.
+    EXPECT_THROW(PixelTexture(16384, 16384), Error);
+    EXPECT_THROW(RenderTexture({16384, 16384, TextureFormat::RgbaFloat}), Error);
 }
 
 TEST_F(TextureTest, NothingNeedsTheDeviceUntilItIsDrawn) {

@@ -1,4 +1,5 @@
 #include "demo_test.h"
+#include "engine/base/strings.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
@@ -71,9 +72,17 @@ TEST_F(DemoTest, TwoGridsBecomeOneMeshThatFacesUp) {
     }
     EXPECT_THAT(area, IsAt(kUp * 128.0f));
 
-    Build(R"({"name": "Bad", "components": {"MeshRenderer": {}, "CombineMesh": {"mesh_grid_num": -3}}})");
-    Step();
-    EXPECT_THAT(log.Take(LogType::Exception), testing::ElementsAre(testing::HasSubstr("mesh_grid_num")));
+    // Each fails before it takes the memory that it asks for.
+    for (const char* fields : {R"("mesh_grid_num": -3)", R"("mesh_num": 2147483647)", R"("mesh_num": -1)",
+                               R"("mesh_num": 2, "mesh_grid_num": 4096)"}) {
+        Build(fmt::format(
+            R"({{"name": "Bad", "components": {{"MeshRenderer": {{}}, "CombineMesh": {{{}}}}}}})", fields));
+        Step();
+        EXPECT_THAT(log.Take(LogType::Exception),
+                    testing::ElementsAre(
+                        testing::HasSubstr(Contains(fields, "-3") ? "mesh_grid_num must" : "mesh_num")))
+            << fields;
+    }
 }
 
 TEST_F(DemoTest, SpaceHoldsTheCarrierInItsFirstPose) {

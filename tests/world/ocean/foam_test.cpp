@@ -55,10 +55,13 @@ TEST_F(FoamTest, HiddenSpriteReturnsOnceItsDelayIsOver) {
     EXPECT_EQ(foam.Obj->GetTransform().Position(), foam.origin_pos);
 }
 
-TEST_F(FoamTest, NoPicturesIsAnErrorNamingTheField) {
+TEST_F(FoamTest, NoPicturesAndCountlessSpritesAreErrorsNamingTheField) {
     AddFoam(1).Tex.clear();
+    AddFoam(2147483647);
     Step();
-    EXPECT_THAT(log.Take(LogType::Exception), testing::ElementsAre(testing::HasSubstr("MulFoamGen.Tex")));
+    EXPECT_THAT(log.Take(LogType::Exception),
+                testing::ElementsAre(testing::HasSubstr("MulFoamGen.Tex"),
+                                     testing::HasSubstr("MulFoamGen.FoamSize")));
 }
 
 TEST_F(FoamTest, GrabHoldsTheOpaquePictureForTransparentThings) {

@@ -58,6 +58,13 @@ TEST_F(CpuOceanThreadsTest, MayBeDestroyedWhileItsWorkerRuns) {
     EXPECT_FALSE(handle);
 }
 
+TEST_F(CpuOceanThreadsTest, ALargeFieldIsRefusedBeforeItTakesMemory) {
+    EXPECT_THROW(WaveField({.N = 1025}), Error);
+    ocean.N = 4096;
+    Step();
+    EXPECT_THAT(log.Take(LogType::Exception), testing::ElementsAre(testing::HasSubstr("N = 4096")));
+}
+
 TEST_F(CpuOceanThreadsTest, SpectrumFollowsItsFormulaAndIsTheSameInEveryRun) {
     const WaveField field({}), again({});
     EXPECT_EQ(field.PhillipsSpectrum(32, 32), 0);
