@@ -24,6 +24,9 @@ namespace HotFix_Project
         IsometrySliderTest research;
         Slider track;
         Text reading;
+        AudioSource bell;
+        Image bellLight;
+        string shownBell;
         float shownProgress;
         bool promoting;
         Action promoted;
@@ -38,6 +41,7 @@ namespace HotFix_Project
             WireConvoy();
             WireBoard();
             WireTranslator();
+            WireSignals();
             eye = SceneObject.Find("Stage/Camera").GetComponent<Camera>();
             ship = SceneObject.Find("Ship");
             mark = SceneObject.Find("Marks/SeaSwift").layoutRect;
@@ -62,6 +66,7 @@ namespace HotFix_Project
             if (++frames == 3) LaunchShip();
             if (frames >= 3) Sail();
 
+            ShowBell();
             if (research != null && Math.Abs(research.value - shownProgress) > 0.001f)
             {
                 shownProgress = research.value;
@@ -269,6 +274,30 @@ namespace HotFix_Project
         }
 
         // Puts the ship on the sea below the middle of the open window.
+        // The bell, its switch and its button are wired in the scene; the screen shows whether it rings and can be
+        // heard, and the switch hushes the UI's own sounds with the bell.
+        void WireSignals()
+        {
+            bell = SceneObject.Find("Signals/Bell").GetComponent<AudioSource>();
+            bellLight = SceneObject.Find("Signals/Bell").GetComponent<Image>();
+            SceneObject.Find("Signals/Hush").GetComponent<Toggle>().onValueChanged.AddListener(on =>
+            {
+                GameMain.Instance.GetTFWComponent<ISoundComponent>().SetMute(SoundLayer.UI, on);
+                bool layer = SoundRoot.Instance.UI.GetComponent<AudioSource>().muted;
+                Note("click sounds " + (layer ? "hushed" : "heard"));
+            });
+        }
+
+        void ShowBell()
+        {
+            string state = (bell.isPlaying ? "tolls" : "is still,") + (bell.muted ? " hushed" : bell.isPlaying ? " aloud" : " unhushed");
+            if (state == shownBell) return;
+            bool first = shownBell == null;
+            shownBell = state;
+            bellLight.color = Color.FromRgb(bell.isPlaying ? 0xe0b25a : 0x5a6b7a);
+            if (!first) Note("the bell " + state);
+        }
+
         void LaunchShip()
         {
             LayoutRect window = SceneObject.Find("Desk/Sea").layoutRect;

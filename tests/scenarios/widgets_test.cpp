@@ -207,5 +207,39 @@ TEST(WidgetsScenario, TheTranslationDeskAsksTheLocalService) {
     EXPECT_EQ(sample.server.Requests("/api/v3/translate").size(), 1u);
 }
 
+// The bell in the bar tolls from a click on its picture until the button stills it, and shines meanwhile; the
+// switch mutes its source through the scene's own wiring, and the UI's sound layer through the script.
+TEST(WidgetsScenario, TheBellTollsUntilStilledAndTheSwitchHushesIt) {
+    const TempFolder folder;
+    const std::string still = folder / "still.png", tolling = folder / "tolling.png",
+                      stilled = folder / "stilled.png";
+    const PlayResult result = PlayScene("Widgets",
+                                        fmt::format(R"(
+        until sample started
+        wait 0.3
+        screenshot {}
+        click Signals/Bell
+        until the bell tolls aloud
+        wait 1
+        screenshot {}
+        click Signals/Hush
+        until click sounds hushed
+        until the bell tolls hushed
+        click Signals/Still
+        until the bell is still, hushed
+        wait 0.2
+        screenshot {}
+        click Signals/Hush
+        until click sounds heard
+        until the bell is still, unhushed
+    )",
+                                                    still, tolling, stilled),
+                                        {"--resolution", "1280x720"});
+    ASSERT_EQ(result.status, 0) << result.log;
+    EXPECT_FALSE(BoxHolds(still, 540, 5, 36, 36, kBrass));
+    EXPECT_TRUE(BoxHolds(tolling, 540, 5, 36, 36, kBrass));
+    EXPECT_FALSE(BoxHolds(stilled, 540, 5, 36, 36, kBrass));
+}
+
 }  // namespace
 }  // namespace tarn
