@@ -26,6 +26,7 @@ namespace HotFix_Project
         Text reading;
         AudioSource bell;
         Image bellLight;
+        int windowWidth, windowHeight;
         string shownBell;
         float shownProgress;
         bool promoting;
@@ -42,6 +43,7 @@ namespace HotFix_Project
             WireBoard();
             WireTranslator();
             WireSignals();
+            WireWindow();
             eye = SceneObject.Find("Stage/Camera").GetComponent<Camera>();
             ship = SceneObject.Find("Ship");
             mark = SceneObject.Find("Marks/SeaSwift").layoutRect;
@@ -67,6 +69,7 @@ namespace HotFix_Project
             if (frames >= 3) Sail();
 
             ShowBell();
+            ShowWindow();
             if (research != null && Math.Abs(research.value - shownProgress) > 0.001f)
             {
                 shownProgress = research.value;
@@ -286,6 +289,30 @@ namespace HotFix_Project
                 bool layer = SoundRoot.Instance.UI.GetComponent<AudioSource>().muted;
                 Note("click sounds " + (layer ? "hushed" : "heard"));
             });
+        }
+
+        // Only a desktop build has a window of its own to shape.
+        void WireWindow()
+        {
+            if (Application.platform != Platform.Windows) return;
+            var controls = SceneObject.Find("Frame/Bar").Child("Window");
+            controls.SetActive(true);
+            var window = new WindowsToolMgr();
+            window.Start();
+            controls.Child("Frameless").GetComponent<Button>().onClick.AddListener(() => window.SetNoFrame());
+            controls.Child("Full").GetComponent<Button>().onClick.AddListener(() => window.FullScreen());
+            controls.Child("Minimise").GetComponent<Button>().onClick.AddListener(() => WindowsToolMgr.MinWindows());
+            EventListener.Get(SceneObject.Find("Frame/Bar")).onPointerDown.AddListener((bar, data) => window.Drag());
+            windowWidth = Screen.width;
+            windowHeight = Screen.height;
+        }
+
+        void ShowWindow()
+        {
+            if (windowWidth == 0 || (Screen.width == windowWidth && Screen.height == windowHeight)) return;
+            windowWidth = Screen.width;
+            windowHeight = Screen.height;
+            Note($"the window is {windowWidth} x {windowHeight}");
         }
 
         void ShowBell()

@@ -241,5 +241,40 @@ TEST(WidgetsScenario, TheBellTollsUntilStilledAndTheSwitchHushesIt) {
     EXPECT_FALSE(BoxHolds(stilled, 540, 5, 36, 36, kBrass));
 }
 
+// Only a desktop build shows the window's controls in the bar, and there the first makes the window a
+// frameless 1024 x 768 one. That needs a window, so this run has one, off the screen.
+TEST(WidgetsScenario, OnlyADesktopBuildShapesItsWindow) {
+    const TempFolder folder;
+    const std::string phone = folder / "phone.png", desktop = folder / "desktop.png",
+                      frameless = folder / "frameless.png";
+    const PlayResult onPhone =
+        PlayScene("Widgets", fmt::format("until sample started\nwait 0.3\nscreenshot {}\n", phone),
+                  {"--resolution", "1280x720"});
+    ASSERT_EQ(onPhone.status, 0) << onPhone.log;
+
+    Files::Save(folder / "steps.txt", fmt::format(R"(
+        until sample started
+        wait 0.3
+        screenshot {}
+        click Window/Frameless
+        until the window is 1024 x 768
+        wait 0.3
+        screenshot {}
+    )",
+                                                  desktop, frameless));
+    Process player({"env", "SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy", ProgramPath("tarn"),
+                    "--game", SamplePath("app"), "--data", folder / "data", "--scene", "Widgets",
+                    "--platform", "windows", "--resolution", "1280x720", "--fixed-fps", "30", "--input",
+                    folder / "steps.txt"});
+    ASSERT_EQ(player.Wait(240), 0) << player.Output();
+
+    // Where the first of the controls is, the phone shows the bar itself.
+    EXPECT_THAT(PixelFromTop(phone, 320, 12), IsColor(kBar, 0.05f));
+    EXPECT_THAT(PixelFromTop(desktop, 320, 12), testing::Not(IsColor(kBar, 0.05f)));
+    const auto picture = PixelTexture::Decode(Files::ReadBytes(frameless));
+    EXPECT_EQ(picture->Width(), 1024);
+    EXPECT_EQ(picture->Height(), 768);
+}
+
 }  // namespace
 }  // namespace tarn
