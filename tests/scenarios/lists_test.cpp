@@ -37,6 +37,25 @@ TEST(ListsScenario, TheScriptFillsRecycledCellsWithTheRightEntries) {
         until upgrade finished)");
 }
 
+// F2 then at once F3: the second comes within the tabs' guard time and is dropped, so the grids show with
+// their tab lit and the scrollers' dark. Once the guard time is over, a key turns the page again.
+TEST(ListsScenario, FunctionKeysPickTheTabsButAQuickSecondIsDropped) {
+    const TempFolder folder;
+    const std::string picture = folder / "grids.png";
+    const PlayResult result = PlayScene("Lists",
+                                        "until showing Fleet\nkey F2\nkey F3\nuntil showing Grids\nwait 0.5\n"
+                                        "screenshot " +
+                                            picture + "\nkey F4\nuntil showing Controls\n");
+    ASSERT_EQ(result.status, 0) << result.log;
+    EXPECT_THAT(result.log, testing::Not(testing::HasSubstr("showing Scrollers")));
+
+    const auto shot = PixelTexture::Decode(Files::ReadBytes(picture));
+    const auto fromTop = [&](int x, int y) { return shot->Pixel(x, shot->Height() - 1 - y); };
+    const Color fleet = fromTop(660, 30), grids = fromTop(818, 30), scrollers = fromTop(976, 30);
+    EXPECT_THAT(scrollers, IsColor(fleet, 0.05f));
+    EXPECT_THAT(grids, testing::Not(IsColor(fleet, 0.2f)));
+}
+
 // The most pixel rows in a row, down a line through the fleet's first column at 1280 x 720, that show the
 // view's dark ground: eight between two rows of cells, more where cells are missing.
 int LongestBareRun(const std::string& file) {
