@@ -44,6 +44,7 @@ namespace HotFix_Project
             WireTranslator();
             WireSignals();
             WireWindow();
+            WireChart();
             eye = SceneObject.Find("Stage/Camera").GetComponent<Camera>();
             ship = SceneObject.Find("Ship");
             mark = SceneObject.Find("Marks/SeaSwift").layoutRect;
@@ -288,6 +289,29 @@ namespace HotFix_Project
                 GameMain.Instance.GetTFWComponent<ISoundComponent>().SetMute(SoundLayer.UI, on);
                 bool layer = SoundRoot.Instance.UI.GetComponent<AudioSource>().muted;
                 Note("click sounds " + (layer ? "hushed" : "heard"));
+            });
+        }
+
+        const string ChartScene = "HarbourChart";
+
+        // The chart is a scene of its own, added beside the office and unloaded again; the office stays as it was.
+        void WireChart()
+        {
+            var scenes = GameMain.Instance.GetTFWComponent<ISceneComponent>();
+            bool opening = false;
+            SceneObject.Find("Offices/Chart").GetComponent<Button>().onClick.AddListener(() =>
+            {
+                if (opening || scenes.ContainScene(ChartScene)) return;
+                opening = true;
+                scenes.LoadSceneWithAdd(ChartScene, scene =>
+                {
+                    opening = false;
+                    if (scene == null) { Note("the chart could not be opened"); return; }
+                    Note(scenes.ContainScene(ChartScene) ? "the chart is open beside the office" : "the chart is loaded but not listed");
+                    SceneObject.Find("Chart/Panel/Close").GetComponent<Button>().onClick.AddListener(() =>
+                        scenes.UnLoadScene(ChartScene, () =>
+                            Note(scenes.ContainScene(ChartScene) ? "the chart is still listed" : "the chart is put away")));
+                });
             });
         }
 

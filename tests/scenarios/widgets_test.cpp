@@ -276,5 +276,32 @@ TEST(WidgetsScenario, OnlyADesktopBuildShapesItsWindow) {
     EXPECT_EQ(picture->Height(), 768);
 }
 
+// The chart is a scene of its own, added beside the office: it shows over it, and once it is put away the
+// office is as it was and still answers.
+TEST(WidgetsScenario, TheChartOpensBesideTheOfficeAndIsPutAway) {
+    const TempFolder folder;
+    const std::string open = folder / "open.png", closed = folder / "closed.png";
+    const PlayResult result = PlayScene("Widgets",
+                                        fmt::format(R"(
+        until sample started
+        click Offices/Chart
+        until the chart is open beside the office
+        wait 0.3
+        screenshot {}
+        click Chart/Panel/Close
+        until the chart is put away
+        wait 0.3
+        screenshot {}
+        click Tabs/Yard
+        until office: Yard
+    )",
+                                                    open, closed),
+                                        {"--resolution", "1280x720"});
+    ASSERT_EQ(result.status, 0) << result.log;
+    constexpr Color kChartWater = Color::FromBytes(0x6c, 0xc3, 0xd3);
+    EXPECT_TRUE(BoxHolds(open, 600, 430, 40, 20, kChartWater));
+    EXPECT_FALSE(BoxHolds(closed, 600, 430, 40, 20, kChartWater));
+}
+
 }  // namespace
 }  // namespace tarn
