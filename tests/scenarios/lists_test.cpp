@@ -34,6 +34,8 @@ TEST(ListsScenario, TheScriptFillsRecycledCellsWithTheRightEntries) {
         click Tabs/Controls
         click Sliders/Plus
         until signing on
+        click Sliders/Minus
+        until paying off
         click Shipyard/Upgrade
         until upgrade finished)");
 }
