@@ -303,5 +303,21 @@ TEST(WidgetsScenario, TheChartOpensBesideTheOfficeAndIsPutAway) {
     EXPECT_FALSE(BoxHolds(closed, 600, 430, 40, 20, kChartWater));
 }
 
+// The brass button draws its own brass ring around itself once, and the ring goes again.
+TEST(WidgetsScenario, TheUpgradeButtonRingsInBrass) {
+    const TempFolder folder;
+    const std::string ringing = folder / "ringing.png", gone = folder / "gone.png";
+    const PlayResult result = PlayScene(
+        "Widgets",
+        fmt::format(
+            "until sample started\nclick Fleet/Upgrade\nwait 0.3\nscreenshot {}\nwait 1\nscreenshot {}\n",
+            ringing, gone),
+        {"--resolution", "1280x720"});
+    ASSERT_EQ(result.status, 0) << result.log;
+    constexpr Color kRing = Color::FromBytes(0xff, 0xd2, 0x7a);
+    EXPECT_TRUE(BoxHolds(ringing, 280, 515, 120, 110, kRing));
+    EXPECT_FALSE(BoxHolds(gone, 280, 515, 120, 110, kRing));
+}
+
 }  // namespace
 }  // namespace tarn
