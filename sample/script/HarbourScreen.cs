@@ -13,7 +13,11 @@ namespace HotFix_Project
 
         readonly GameServer server = new GameServer(ResHotUpdate.Instance.bridgeInfo.ServerUrl, "Captain");
         readonly Account account = new Account();
+        const string Music = "bgm_voyage";
+
         Text greeting, status;
+        AudioSource music;
+        bool musicPlays;
         RawImageText sign;
         Image stamp;
         SceneObject tide;
@@ -32,7 +36,14 @@ namespace HotFix_Project
         {
             SoundRoot.Instance.StopVideo();
             UIRoot.Instance.TrUIPanel.Child("HotUpdate").SetActive(false);
-            GameMain.Instance.GetTFWComponent<ISoundComponent>().Play("bgm_voyage", SoundLayer.BG, true);
+            var sounds = GameMain.Instance.GetTFWComponent<ISoundComponent>();
+            sounds.Play(Music, SoundLayer.BG, true);
+            music = SoundRoot.Instance.BG.GetComponent<AudioSource>();
+            screen.Child("Music").GetComponent<Toggle>().onValueChanged.AddListener(on =>
+            {
+                if (on) sounds.Play(Music, SoundLayer.BG, true);
+                else sounds.Stop(SoundLayer.BG);
+            });
 
             ShowVersions(screen);
             greeting = screen.Child("Office/Greeting").GetComponent<Text>();
@@ -91,6 +102,12 @@ namespace HotFix_Project
 
         public override void Update(float delta)
         {
+            if (music != null && music.isPlaying != musicPlays)
+            {
+                musicPlays = music.isPlaying;
+                Log.Info(musicPlays ? "the harbour music plays" : "the harbour music is stopped");
+            }
+
             Texture board = sign?.GetComponent<RawImage>().texture;
             Sprite mark = stamp?.sprite;
             string shown = (board?.name ?? "nothing") + " and " + (mark?.name ?? "nothing");

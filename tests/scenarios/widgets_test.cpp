@@ -319,5 +319,31 @@ TEST(WidgetsScenario, TheUpgradeButtonRingsInBrass) {
     EXPECT_FALSE(BoxHolds(gone, 280, 515, 120, 110, kRing));
 }
 
+// The harbour's music switch stops the music layer and starts it again, as its source tells.
+TEST(WidgetsScenario, TheHarbourMusicFollowsItsSwitch) {
+    PublishedSample sample;
+    sample.Pack();
+    const std::string picture = sample.folder / "quiet.png";
+    const PlayResult result = PlayScene("Launch",
+                                        fmt::format(R"(
+        click Root/Bg/Btn_yes
+        until the harbour music plays
+        click Music
+        until the harbour music is stopped
+        wait 0.3
+        screenshot {}
+        click Music
+        until the harbour music plays
+    )",
+                                                    picture),
+                                        {"--resolution", "1280x720"}, sample.App());
+    ASSERT_EQ(result.status, 0) << result.log;
+    // Once as the screen opens, and once more from the switch.
+    int plays = 0;
+    for (size_t at = 0; (at = result.log.find("the harbour music plays", at)) != std::string::npos; ++at)
+        ++plays;
+    EXPECT_EQ(plays, 2) << result.log;
+}
+
 }  // namespace
 }  // namespace tarn
