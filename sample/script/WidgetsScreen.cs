@@ -315,7 +315,7 @@ namespace HotFix_Project
             });
         }
 
-        // Only a desktop build has a window of its own to shape.
+        // Only a desktop build has a window of its own to shape, and a pin for the notice board.
         void WireWindow()
         {
             if (Application.platform != Platform.Windows) return;
@@ -327,6 +327,7 @@ namespace HotFix_Project
             controls.Child("Full").GetComponent<Button>().onClick.AddListener(() => window.FullScreen());
             controls.Child("Minimise").GetComponent<Button>().onClick.AddListener(() => WindowsToolMgr.MinWindows());
             EventListener.Get(SceneObject.Find("Frame/Bar")).onPointerDown.AddListener((bar, data) => window.Drag());
+            SceneObject.Find("Desk/Board").Child("Pin").SetActive(true);
             windowWidth = Screen.width;
             windowHeight = Screen.height;
         }

@@ -242,10 +242,12 @@ TEST(WidgetsScenario, TheBellTollsUntilStilledAndTheSwitchHushesIt) {
 }
 
 // Only a desktop build shows the window's controls in the bar, and there the first makes the window a
-// frameless 1024 x 768 one. That needs a window, so this run has one, off the screen.
+// frameless 1024 x 768 one. That needs a window, so this run has one, off the screen. Its notice board has a
+// pin that follows a drag only while the pointer is in the screen's top right corner.
 TEST(WidgetsScenario, OnlyADesktopBuildShapesItsWindow) {
     const TempFolder folder;
     const std::string phone = folder / "phone.png", desktop = folder / "desktop.png",
+                      pinned = folder / "pinned.png", leftCorner = folder / "left_corner.png",
                       frameless = folder / "frameless.png";
     const PlayResult onPhone =
         PlayScene("Widgets", fmt::format("until sample started\nwait 0.3\nscreenshot {}\n", phone),
@@ -256,12 +258,19 @@ TEST(WidgetsScenario, OnlyADesktopBuildShapesItsWindow) {
         until sample started
         wait 0.3
         screenshot {}
+        drag 1213 516 1150 560
+        until 点击了地图,点击的点为(1213.00, 516.00)
+        wait 0.3
+        screenshot {}
+        drag 1136 546 600 560
+        wait 0.3
+        screenshot {}
         click Window/Frameless
         until the window is 1024 x 768
         wait 0.3
         screenshot {}
     )",
-                                                  desktop, frameless));
+                                                  desktop, pinned, leftCorner, frameless));
     Process player({"env", "SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy", ProgramPath("tarn"),
                     "--game", SamplePath("app"), "--data", folder / "data", "--scene", "Widgets",
                     "--platform", "windows", "--resolution", "1280x720", "--fixed-fps", "30", "--input",
@@ -271,6 +280,14 @@ TEST(WidgetsScenario, OnlyADesktopBuildShapesItsWindow) {
     // Where the first of the controls is, the phone shows the bar itself.
     EXPECT_THAT(PixelFromTop(phone, 320, 12), IsColor(kBar, 0.05f));
     EXPECT_THAT(PixelFromTop(desktop, 320, 12), testing::Not(IsColor(kBar, 0.05f)));
+    constexpr Color kPin = Color::FromBytes(0xe2, 0x57, 0x4c);
+    EXPECT_FALSE(BoxHolds(phone, 1190, 180, 50, 50, kPin));
+    EXPECT_TRUE(BoxHolds(desktop, 1190, 180, 50, 50, kPin));
+    EXPECT_TRUE(BoxHolds(pinned, 1120, 145, 40, 50, kPin));
+    EXPECT_FALSE(BoxHolds(pinned, 1190, 180, 50, 50, kPin));
+    // It stays where the pointer left the corner, 400 pixels from the screen's right edge.
+    EXPECT_TRUE(BoxHolds(leftCorner, 880, 155, 60, 55, kPin));
+    EXPECT_FALSE(BoxHolds(leftCorner, 560, 130, 80, 60, kPin));
     const auto picture = PixelTexture::Decode(Files::ReadBytes(frameless));
     EXPECT_EQ(picture->Width(), 1024);
     EXPECT_EQ(picture->Height(), 768);
