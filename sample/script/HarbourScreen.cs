@@ -22,7 +22,6 @@ namespace HotFix_Project
         Image stamp;
         SceneObject tide;
         string shownSigns;
-        bool connected;
         int replies;
 
         public override void Open()
@@ -118,20 +117,18 @@ namespace HotFix_Project
 
         void Hail()
         {
-            if (connected) server.Greet();
+            if (server.IsConnected) server.Greet();
             else server.Connect();
         }
 
         void OnGreeted(string text)
         {
-            connected = true;
             greeting.text = text;
             status.text = string.Format(Texts.Get(Texts.Reply), ++replies, GameConfig.TcpUrl);
         }
 
         void OnLost()
         {
-            connected = false;
             if (status != null) status.text = Texts.Get(Texts.NoAnswer);
         }
 
