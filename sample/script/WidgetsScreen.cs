@@ -277,7 +277,6 @@ namespace HotFix_Project
             }
         }
 
-        // Puts the ship on the sea below the middle of the open window.
         // The bell, its switch and its button are wired in the scene; the screen shows whether it rings and can be
         // heard, and the switch hushes the UI's own sounds with the bell.
         void WireSignals()
@@ -350,6 +349,7 @@ namespace HotFix_Project
             if (!first) Note("the bell " + state);
         }
 
+        // Puts the ship on the sea below the middle of the open window.
         void LaunchShip()
         {
             LayoutRect window = SceneObject.Find("Desk/Sea").layoutRect;
