@@ -51,6 +51,8 @@ namespace HotFix_Project
             Http.Post("form", new Dictionary<string, string> { { "name", captain } }, null);
         }
 
+        // Whether the stream is open now, whatever was heard last.
+        public bool IsConnected => Stream.Connected;
         public void Greet() => Send(Hello, captain);
         public void Close() => Stream.Close();
 

@@ -13,12 +13,15 @@ namespace HotFix_Project
 
         readonly GameServer server = new GameServer(ResHotUpdate.Instance.bridgeInfo.ServerUrl, "Captain");
         readonly Account account = new Account();
+        const string Music = "bgm_voyage";
+
         Text greeting, status;
+        AudioSource music;
+        bool musicPlays;
         RawImageText sign;
         Image stamp;
         SceneObject tide;
         string shownSigns;
-        bool connected;
         int replies;
 
         public override void Open()
@@ -32,7 +35,14 @@ namespace HotFix_Project
         {
             SoundRoot.Instance.StopVideo();
             UIRoot.Instance.TrUIPanel.Child("HotUpdate").SetActive(false);
-            GameMain.Instance.GetTFWComponent<ISoundComponent>().Play("bgm_voyage", SoundLayer.BG, true);
+            var sounds = GameMain.Instance.GetTFWComponent<ISoundComponent>();
+            sounds.Play(Music, SoundLayer.BG, true);
+            music = SoundRoot.Instance.BG.GetComponent<AudioSource>();
+            screen.Child("Music").GetComponent<Toggle>().onValueChanged.AddListener(on =>
+            {
+                if (on) sounds.Play(Music, SoundLayer.BG, true);
+                else sounds.Stop(SoundLayer.BG);
+            });
 
             ShowVersions(screen);
             greeting = screen.Child("Office/Greeting").GetComponent<Text>();
@@ -91,6 +101,12 @@ namespace HotFix_Project
 
         public override void Update(float delta)
         {
+            if (music != null && music.isPlaying != musicPlays)
+            {
+                musicPlays = music.isPlaying;
+                Log.Info(musicPlays ? "the harbour music plays" : "the harbour music is stopped");
+            }
+
             Texture board = sign?.GetComponent<RawImage>().texture;
             Sprite mark = stamp?.sprite;
             string shown = (board?.name ?? "nothing") + " and " + (mark?.name ?? "nothing");
@@ -101,20 +117,18 @@ namespace HotFix_Project
 
         void Hail()
         {
-            if (connected) server.Greet();
+            if (server.IsConnected) server.Greet();
             else server.Connect();
         }
 
         void OnGreeted(string text)
         {
-            connected = true;
             greeting.text = text;
             status.text = string.Format(Texts.Get(Texts.Reply), ++replies, GameConfig.TcpUrl);
         }
 
         void OnLost()
         {
-            connected = false;
             if (status != null) status.text = Texts.Get(Texts.NoAnswer);
         }
 

@@ -24,6 +24,10 @@ namespace HotFix_Project
         IsometrySliderTest research;
         Slider track;
         Text reading;
+        AudioSource bell;
+        Image bellLight;
+        int windowWidth, windowHeight;
+        string shownBell;
         float shownProgress;
         bool promoting;
         Action promoted;
@@ -38,6 +42,9 @@ namespace HotFix_Project
             WireConvoy();
             WireBoard();
             WireTranslator();
+            WireSignals();
+            WireWindow();
+            WireChart();
             eye = SceneObject.Find("Stage/Camera").GetComponent<Camera>();
             ship = SceneObject.Find("Ship");
             mark = SceneObject.Find("Marks/SeaSwift").layoutRect;
@@ -62,6 +69,8 @@ namespace HotFix_Project
             if (++frames == 3) LaunchShip();
             if (frames >= 3) Sail();
 
+            ShowBell();
+            ShowWindow();
             if (research != null && Math.Abs(research.value - shownProgress) > 0.001f)
             {
                 shownProgress = research.value;
@@ -266,6 +275,78 @@ namespace HotFix_Project
             {
                 return null;
             }
+        }
+
+        // The bell, its switch and its button are wired in the scene; the screen shows whether it rings and can be
+        // heard, and the switch hushes the UI's own sounds with the bell.
+        void WireSignals()
+        {
+            bell = SceneObject.Find("Signals/Bell").GetComponent<AudioSource>();
+            bellLight = SceneObject.Find("Signals/Bell").GetComponent<Image>();
+            SceneObject.Find("Signals/Hush").GetComponent<Toggle>().onValueChanged.AddListener(on =>
+            {
+                GameMain.Instance.GetTFWComponent<ISoundComponent>().SetMute(SoundLayer.UI, on);
+                bool layer = SoundRoot.Instance.UI.GetComponent<AudioSource>().muted;
+                Note("click sounds " + (layer ? "hushed" : "heard"));
+            });
+        }
+
+        const string ChartScene = "HarbourChart";
+
+        // The chart is a scene of its own, added beside the office and unloaded again; the office stays as it was.
+        void WireChart()
+        {
+            var scenes = GameMain.Instance.GetTFWComponent<ISceneComponent>();
+            bool opening = false;
+            SceneObject.Find("Offices/Chart").GetComponent<Button>().onClick.AddListener(() =>
+            {
+                if (opening || scenes.ContainScene(ChartScene)) return;
+                opening = true;
+                scenes.LoadSceneWithAdd(ChartScene, scene =>
+                {
+                    opening = false;
+                    if (scene == null) { Note("the chart could not be opened"); return; }
+                    Note(scenes.ContainScene(ChartScene) ? "the chart is open beside the office" : "the chart is loaded but not listed");
+                    SceneObject.Find("Chart/Panel/Close").GetComponent<Button>().onClick.AddListener(() =>
+                        scenes.UnLoadScene(ChartScene, () =>
+                            Note(scenes.ContainScene(ChartScene) ? "the chart is still listed" : "the chart is put away")));
+                });
+            });
+        }
+
+        // Only a desktop build has a window of its own to shape, and a pin for the notice board.
+        void WireWindow()
+        {
+            if (Application.platform != Platform.Windows) return;
+            var controls = SceneObject.Find("Frame/Bar").Child("Window");
+            controls.SetActive(true);
+            var window = new WindowsToolMgr();
+            window.Start();
+            controls.Child("Frameless").GetComponent<Button>().onClick.AddListener(() => window.SetNoFrame());
+            controls.Child("Full").GetComponent<Button>().onClick.AddListener(() => window.FullScreen());
+            controls.Child("Minimise").GetComponent<Button>().onClick.AddListener(() => WindowsToolMgr.MinWindows());
+            EventListener.Get(SceneObject.Find("Frame/Bar")).onPointerDown.AddListener((bar, data) => window.Drag());
+            SceneObject.Find("Desk/Board").Child("Pin").SetActive(true);
+            windowWidth = Screen.width;
+            windowHeight = Screen.height;
+        }
+
+        void ShowWindow()
+        {
+            if (windowWidth == 0 || (Screen.width == windowWidth && Screen.height == windowHeight)) return;
+            windowWidth = Screen.width;
+            windowHeight = Screen.height;
+            Note($"the window is {windowWidth} x {windowHeight}");
+        }
+
+        void ShowBell()
+        {
+            string state = (bell.isPlaying ? "tolls" : "is still,") + (bell.muted ? " hushed" : bell.isPlaying ? " aloud" : " unhushed");
+            if (state == shownBell) return;
+            bool first = shownBell == null;
+            shownBell = state;
+            bellLight.color = Color.FromRgb(bell.isPlaying ? 0xe0b25a : 0x5a6b7a);
+            if (!first) Note("the bell " + state);
         }
 
         // Puts the ship on the sea below the middle of the open window.

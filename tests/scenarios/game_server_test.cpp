@@ -6,6 +6,7 @@
 #include "engine/base/strings.h"
 #include "support/process.h"
 #include "support/published_sample.h"
+#include "support/sample_play.h"
 #include "support/trusted_server.h"
 
 namespace tarn {
@@ -28,6 +29,29 @@ TEST(GameServerTest, TheScriptIsGreetedOverTheStreamAndBothPosts) {
         // Only the TCP component logs its connection.
         EXPECT_EQ(Contains(player.Output(), "连接服务器"), platform != "web");
     }
+}
+
+// A second hail goes over the stream that is open, rather than connecting and posting again.
+TEST(GameServerTest, HailingAgainUsesTheOpenStream) {
+    PublishedSample sample;
+    const TrustedServer trusted(sample.server);
+    sample.Pack();
+    const PlayResult result = PlayScene("Launch", R"(
+        click Root/Bg/Btn_yes
+        until game server, stream: Welcome aboard, Captain!
+        until game server, form post
+        click Office/Hail
+        wait 1
+    )",
+                                        {"--resolution", "1280x720"}, sample.App());
+    ASSERT_EQ(result.status, 0) << result.log;
+    const auto count = [&](std::string_view text) {
+        int found = 0;
+        for (size_t at = 0; (at = result.log.find(text, at)) != std::string::npos; ++at) ++found;
+        return found;
+    };
+    EXPECT_EQ(count("game server, stream"), 2) << result.log;
+    EXPECT_EQ(count("game server, raw post"), 1) << result.log;
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -33,8 +34,69 @@ TEST(ListsScenario, TheScriptFillsRecycledCellsWithTheRightEntries) {
         click Tabs/Controls
         click Sliders/Plus
         until signing on
+        click Sliders/Minus
+        until paying off
         click Shipyard/Upgrade
         until upgrade finished)");
+}
+
+// F2 then at once F3: the second comes within the tabs' guard time and is dropped, so the grids show with
+// their tab lit and the scrollers' dark. Once the guard time is over, a key turns the page again.
+TEST(ListsScenario, FunctionKeysPickTheTabsButAQuickSecondIsDropped) {
+    const TempFolder folder;
+    const std::string picture = folder / "grids.png";
+    const PlayResult result = PlayScene("Lists",
+                                        "until showing Fleet\nkey F2\nkey F3\nuntil showing Grids\nwait 0.5\n"
+                                        "screenshot " +
+                                            picture + "\nkey F4\nuntil showing Controls\n");
+    ASSERT_EQ(result.status, 0) << result.log;
+    EXPECT_THAT(result.log, testing::Not(testing::HasSubstr("showing Scrollers")));
+
+    const auto shot = PixelTexture::Decode(Files::ReadBytes(picture));
+    const auto fromTop = [&](int x, int y) { return shot->Pixel(x, shot->Height() - 1 - y); };
+    const Color fleet = fromTop(660, 30), grids = fromTop(818, 30), scrollers = fromTop(976, 30);
+    EXPECT_THAT(scrollers, IsColor(fleet, 0.05f));
+    EXPECT_THAT(grids, testing::Not(IsColor(fleet, 0.2f)));
+}
+
+// The carousel's buttons edit its records: a refit renames the hull in the middle, scrapping takes it out and
+// the next one comes to rest there, and clearing leaves the view bare until it is restocked.
+TEST(ListsScenario, TheCarouselsRecordsAreRefittedScrappedAndCleared) {
+    const TempFolder folder;
+    const std::string full = folder / "full.png", bare = folder / "bare.png";
+    const PlayResult result = PlayScene("Lists", fmt::format(R"(
+        until showing Fleet
+        key F3
+        until showing Scrollers
+        wait 0.5
+        click Carousel/Refit
+        until refitted the Sloop
+        until carousel rests on Sloop II
+        click Carousel/Refit
+        click Carousel/Scrap
+        until scrapped the Sloop II, 8 left
+        until carousel rests on Cutter
+        screenshot {}
+        click Carousel/Clear
+        until the yard is empty
+        until carousel rests on an empty yard
+        wait 0.3
+        screenshot {}
+        click Carousel/Clear
+        until the yard holds 9 hulls again
+        until carousel rests on Sloop
+    )",
+                                                             full, bare));
+    ASSERT_EQ(result.status, 0) << result.log;
+    // A refitted hull is not refitted twice.
+    EXPECT_THAT(result.log, testing::Not(testing::HasSubstr("Sloop II II")));
+
+    // The middle of the view against its bare left end, where no tile ever rests.
+    for (const auto& [picture, shows] : {std::pair{full, true}, {bare, false}}) {
+        const auto shot = PixelTexture::Decode(Files::ReadBytes(picture));
+        const auto fromTop = [&](int x, int y) { return shot->Pixel(x, shot->Height() - 1 - y); };
+        EXPECT_EQ(!IsColor(fromTop(80, 300), 0.05f).Matches(fromTop(640, 280)), shows) << picture;
+    }
 }
 
 // The most pixel rows in a row, down a line through the fleet's first column at 1280 x 720, that show the

@@ -65,6 +65,11 @@ TEST(TextScene, LinksAndEmojiEditingReachTheScript) {
         # The second line of the wrapped link.
         drag 200 484 200 484
         until link tapped: sea:312,88
+        # The notice's link, then its gold coin.
+        drag 850 520 850 520
+        until link tapped: rules
+        drag 900 547 900 547
+        until picture tapped: gold
         click Chat/Entry
         type 好[smile][sad]!
         key Left

@@ -207,5 +207,160 @@ TEST(WidgetsScenario, TheTranslationDeskAsksTheLocalService) {
     EXPECT_EQ(sample.server.Requests("/api/v3/translate").size(), 1u);
 }
 
+// The bell in the bar tolls from a click on its picture until the button stills it, and shines meanwhile; the
+// switch mutes its source through the scene's own wiring, and the UI's sound layer through the script.
+TEST(WidgetsScenario, TheBellTollsUntilStilledAndTheSwitchHushesIt) {
+    const TempFolder folder;
+    const std::string still = folder / "still.png", tolling = folder / "tolling.png",
+                      stilled = folder / "stilled.png";
+    const PlayResult result = PlayScene("Widgets",
+                                        fmt::format(R"(
+        until sample started
+        wait 0.3
+        screenshot {}
+        click Signals/Bell
+        until the bell tolls aloud
+        wait 1
+        screenshot {}
+        click Signals/Hush
+        until click sounds hushed
+        until the bell tolls hushed
+        click Signals/Still
+        until the bell is still, hushed
+        wait 0.2
+        screenshot {}
+        click Signals/Hush
+        until click sounds heard
+        until the bell is still, unhushed
+    )",
+                                                    still, tolling, stilled),
+                                        {"--resolution", "1280x720"});
+    ASSERT_EQ(result.status, 0) << result.log;
+    EXPECT_FALSE(BoxHolds(still, 540, 5, 36, 36, kBrass));
+    EXPECT_TRUE(BoxHolds(tolling, 540, 5, 36, 36, kBrass));
+    EXPECT_FALSE(BoxHolds(stilled, 540, 5, 36, 36, kBrass));
+}
+
+// Only a desktop build shows the window's controls in the bar, and there the first makes the window a
+// frameless 1024 x 768 one. That needs a window, so this run has one, off the screen. Its notice board has a
+// pin that follows a drag only while the pointer is in the screen's top right corner.
+TEST(WidgetsScenario, OnlyADesktopBuildShapesItsWindow) {
+    const TempFolder folder;
+    const std::string phone = folder / "phone.png", desktop = folder / "desktop.png",
+                      pinned = folder / "pinned.png", leftCorner = folder / "left_corner.png",
+                      frameless = folder / "frameless.png";
+    const PlayResult onPhone =
+        PlayScene("Widgets", fmt::format("until sample started\nwait 0.3\nscreenshot {}\n", phone),
+                  {"--resolution", "1280x720"});
+    ASSERT_EQ(onPhone.status, 0) << onPhone.log;
+
+    Files::Save(folder / "steps.txt", fmt::format(R"(
+        until sample started
+        wait 0.3
+        screenshot {}
+        drag 1213 516 1150 560
+        until 点击了地图,点击的点为(1213.00, 516.00)
+        wait 0.3
+        screenshot {}
+        drag 1136 546 600 560
+        wait 0.3
+        screenshot {}
+        click Window/Frameless
+        until the window is 1024 x 768
+        wait 0.3
+        screenshot {}
+    )",
+                                                  desktop, pinned, leftCorner, frameless));
+    Process player({"env", "SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy", ProgramPath("tarn"),
+                    "--game", SamplePath("app"), "--data", folder / "data", "--scene", "Widgets",
+                    "--platform", "windows", "--resolution", "1280x720", "--fixed-fps", "30", "--input",
+                    folder / "steps.txt"});
+    ASSERT_EQ(player.Wait(240), 0) << player.Output();
+
+    // Where the first of the controls is, the phone shows the bar itself.
+    EXPECT_THAT(PixelFromTop(phone, 320, 12), IsColor(kBar, 0.05f));
+    EXPECT_THAT(PixelFromTop(desktop, 320, 12), testing::Not(IsColor(kBar, 0.05f)));
+    constexpr Color kPin = Color::FromBytes(0xe2, 0x57, 0x4c);
+    EXPECT_FALSE(BoxHolds(phone, 1190, 180, 50, 50, kPin));
+    EXPECT_TRUE(BoxHolds(desktop, 1190, 180, 50, 50, kPin));
+    EXPECT_TRUE(BoxHolds(pinned, 1120, 145, 40, 50, kPin));
+    EXPECT_FALSE(BoxHolds(pinned, 1190, 180, 50, 50, kPin));
+    // It stays where the pointer left the corner, 400 pixels from the screen's right edge.
+    EXPECT_TRUE(BoxHolds(leftCorner, 880, 155, 60, 55, kPin));
+    EXPECT_FALSE(BoxHolds(leftCorner, 560, 130, 80, 60, kPin));
+    const auto picture = PixelTexture::Decode(Files::ReadBytes(frameless));
+    EXPECT_EQ(picture->Width(), 1024);
+    EXPECT_EQ(picture->Height(), 768);
+}
+
+// The chart is a scene of its own, added beside the office: it shows over it, and once it is put away the
+// office is as it was and still answers.
+TEST(WidgetsScenario, TheChartOpensBesideTheOfficeAndIsPutAway) {
+    const TempFolder folder;
+    const std::string open = folder / "open.png", closed = folder / "closed.png";
+    const PlayResult result = PlayScene("Widgets",
+                                        fmt::format(R"(
+        until sample started
+        click Offices/Chart
+        until the chart is open beside the office
+        wait 0.3
+        screenshot {}
+        click Chart/Panel/Close
+        until the chart is put away
+        wait 0.3
+        screenshot {}
+        click Tabs/Yard
+        until office: Yard
+    )",
+                                                    open, closed),
+                                        {"--resolution", "1280x720"});
+    ASSERT_EQ(result.status, 0) << result.log;
+    constexpr Color kChartWater = Color::FromBytes(0x6c, 0xc3, 0xd3);
+    EXPECT_TRUE(BoxHolds(open, 600, 430, 40, 20, kChartWater));
+    EXPECT_FALSE(BoxHolds(closed, 600, 430, 40, 20, kChartWater));
+}
+
+// The brass button draws its own brass ring around itself once, and the ring goes again.
+TEST(WidgetsScenario, TheUpgradeButtonRingsInBrass) {
+    const TempFolder folder;
+    const std::string ringing = folder / "ringing.png", gone = folder / "gone.png";
+    const PlayResult result = PlayScene(
+        "Widgets",
+        fmt::format(
+            "until sample started\nclick Fleet/Upgrade\nwait 0.3\nscreenshot {}\nwait 1\nscreenshot {}\n",
+            ringing, gone),
+        {"--resolution", "1280x720"});
+    ASSERT_EQ(result.status, 0) << result.log;
+    constexpr Color kRing = Color::FromBytes(0xff, 0xd2, 0x7a);
+    EXPECT_TRUE(BoxHolds(ringing, 280, 515, 120, 110, kRing));
+    EXPECT_FALSE(BoxHolds(gone, 280, 515, 120, 110, kRing));
+}
+
+// The harbour's music switch stops the music layer and starts it again, as its source tells.
+TEST(WidgetsScenario, TheHarbourMusicFollowsItsSwitch) {
+    PublishedSample sample;
+    sample.Pack();
+    const std::string picture = sample.folder / "quiet.png";
+    const PlayResult result = PlayScene("Launch",
+                                        fmt::format(R"(
+        click Root/Bg/Btn_yes
+        until the harbour music plays
+        click Music
+        until the harbour music is stopped
+        wait 0.3
+        screenshot {}
+        click Music
+        until the harbour music plays
+    )",
+                                                    picture),
+                                        {"--resolution", "1280x720"}, sample.App());
+    ASSERT_EQ(result.status, 0) << result.log;
+    // Once as the screen opens, and once more from the switch.
+    int plays = 0;
+    for (size_t at = 0; (at = result.log.find("the harbour music plays", at)) != std::string::npos; ++at)
+        ++plays;
+    EXPECT_EQ(plays, 2) << result.log;
+}
+
 }  // namespace
 }  // namespace tarn

@@ -26,6 +26,7 @@ namespace HotFix_Project
             crew.SetMinMaxValue(0, 100);
             crew.actionCallback.AddListener(count => ranks.SetValue(count));
             crew.onIncrease = () => Log.Info("signing on");
+            crew.onDecrease = () => Log.Info("paying off");
             crew.SetValue(15);
         }
 

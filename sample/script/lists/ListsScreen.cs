@@ -6,10 +6,12 @@ namespace HotFix_Project
     [Scene("Lists")]
     class ListsScreen : GameScreen
     {
+        ToggleCtrl tabs;
+
         public override void Open()
         {
             SceneObject pages = SceneObject.Find("Frame/Pages");
-            var tabs = SceneObject.Find("Frame/Tabs").GetComponent<ToggleCtrl>();
+            tabs = SceneObject.Find("Frame/Tabs").GetComponent<ToggleCtrl>();
             ListPages.FillFleet(pages.Child("Fleet"));
             ListPages.FillGrids(pages.Child("Grids"));
             ScrollersPage.Fill(pages.Child("Scrollers"));
@@ -29,6 +31,16 @@ namespace HotFix_Project
             };
             tabs.OnChangeTab(0);
             tabs.SetTabRedPoint(3, true);
+        }
+
+        // F1 to F4 pick the tabs as clicks do, under the tabs' own guard against a double tap. Function keys, so
+        // that typing in a page's fields never turns the page.
+        public override void Update(float delta)
+        {
+            for (int i = 0; i < tabs.transform.childCount; i++)
+            {
+                if (Input.WasKeyPressed("F" + (i + 1))) tabs.OnTabClicked(i);
+            }
         }
     }
 }

@@ -23,12 +23,48 @@ namespace HotFix_Project
             var carousel = card.Child("View").GetComponent<LinearScroller>();
             carousel.onScrollEnd = () =>
             {
-                Title(card).text = $"A looping carousel: {carousel.CurrentItem.data}";
-                Log.Info($"carousel rests on {carousel.CurrentItem.data}");
+                string hull = carousel.CurrentItem == null ? "an empty yard" : (string)carousel.CurrentItem.data;
+                Title(card).text = $"A looping carousel: {hull}";
+                Log.Info($"carousel rests on {hull}");
             };
-            carousel.SetItems(Hulls, (entry, item) =>
-                ListPages.Dress(item.GetComponent<SerializableKeyObject>(), (string)entry.data, Array.IndexOf(Hulls, entry.data)));
+            Action<LinearScrollerData, SceneObject> dress = (entry, item) =>
+                ListPages.Dress(item.GetComponent<SerializableKeyObject>(), (string)entry.data, Tint((string)entry.data));
+            carousel.SetItems(Hulls, dress);
+
+            card.Child("Refit").GetComponent<Button>().onClick.AddListener(() =>
+            {
+                int index = carousel.CurrentIndex;
+                LinearScrollerData entry = carousel.GetItem(index);
+                string hull = entry == null ? null : (string)entry.data;
+                if (hull == null || hull.EndsWith(Refitted)) return;
+                carousel.SetItem(index, hull + Refitted);
+                Log.Info($"refitted the {hull}");
+            });
+            card.Child("Scrap").GetComponent<Button>().onClick.AddListener(() =>
+            {
+                LinearScrollerData entry = carousel.GetItem(carousel.CurrentIndex);
+                if (entry == null) return;
+                string hull = (string)entry.data;
+                // Taking out the last record leaves the shown items, so the last hull goes with the whole list.
+                if (carousel.ItemCount == 1) carousel.RemoveAllItems();
+                else carousel.RemoveItem(carousel.CurrentIndex);
+                Log.Info($"scrapped the {hull}, {carousel.ItemCount} left");
+            });
+            var clear = card.Child("Clear");
+            clear.GetComponent<Button>().onClick.AddListener(() =>
+            {
+                bool empty = carousel.ItemCount == 0;
+                if (empty) carousel.SetItems(Hulls, dress);
+                else carousel.RemoveAllItems();
+                clear.Child("Text").GetComponent<Text>().text = empty ? "Clear" : "Restock";
+                Log.Info(empty ? $"the yard holds {carousel.ItemCount} hulls again" : "the yard is empty");
+            });
         }
+
+        const string Refitted = " II";
+
+        // A refitted hull keeps the colour of its class.
+        static int Tint(string hull) => Math.Max(0, Array.IndexOf(Hulls, hull.EndsWith(Refitted) ? hull.Substring(0, hull.Length - Refitted.Length) : hull));
 
         static void FillPaged(SceneObject card)
         {
