@@ -2,6 +2,7 @@
 // reconnects.
 
 #include <cstdio>
+#include <cstdlib>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -87,6 +88,12 @@ TEST(SoakTest, ScreensAndConnectionsComeAndGoInFlatMemory) {
                              sample.folder / "last.png");
     }
     Files::Save(sample.folder / "steps.txt", steps);
+#ifdef __SANITIZE_ADDRESS__
+    // The address sanitizer holds freed blocks back for a while, so resident memory would climb and fall
+    // by tens of MiB that say nothing of the player's own.
+    const char* options = std::getenv("ASAN_OPTIONS");
+    ::setenv("ASAN_OPTIONS", fmt::format("{}:quarantine_size_mb=0", options ? options : "").c_str(), 1);
+#endif
     Process player({ProgramPath("tarn"), "--game", sample.App(), "--data", sample.Data(), "--headless",
                     "--resolution", "320x180", "--fixed-fps", std::to_string(kFps), "--input",
                     sample.folder / "steps.txt"});
