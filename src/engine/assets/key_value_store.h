@@ -43,6 +43,7 @@ private:
     void SaveWhenDue();
     void SaveOrWarn();
     void SetAside() const;
+    void KeepACopy() const;
 
     const std::string path_;
     std::map<std::string, Stored, std::less<>> values_;
