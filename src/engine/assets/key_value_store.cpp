@@ -87,8 +87,9 @@ void KeyValueStore::Clear() {
     changed_ = true;
 }
 
-// Each value that cannot be read costs only itself. The file is then set aside for whoever wants to look, and
-// written anew with the rest.
+// Each value that cannot be read costs only itself. A copy of the file is set aside for whoever wants to
+// look, and the file itself stays until it is written anew with the rest, so that a save that fails or never
+// comes loses nothing more.
 void KeyValueStore::Load() {
     const KeyValueFile file = KeyValueFile::Read(Files::ReadText(path_));
     std::vector<std::string> problems = file.problems;
@@ -103,13 +104,20 @@ void KeyValueStore::Load() {
     if (problems.empty()) return;
     const char* outcome = file.unreadable ? "; it has been set aside, and nothing in it is kept" : "";
     for (const std::string& problem : problems) Log::Warning("{}, {}{}", path_, problem, outcome);
-    SetAside();
-    changed_ = !values_.empty();
+    if (file.unreadable) return SetAside();
+    KeepACopy();
+    changed_ = true;
 }
 
 void KeyValueStore::SetAside() const {
     std::error_code ignored;
     std::filesystem::rename(path_, path_ + ".damaged", ignored);
+}
+
+void KeyValueStore::KeepACopy() const {
+    std::error_code ignored;
+    std::filesystem::copy_file(path_, path_ + ".damaged", std::filesystem::copy_options::overwrite_existing,
+                               ignored);
 }
 
 void KeyValueStore::Save() {

@@ -12,8 +12,8 @@ namespace tarn {
 // second, and at the end of the run. Reach it with KeyValues(). Main thread only.
 class KeyValueStore {
 public:
-    // A value in the file that cannot be read is left out with a warning that names it, and the file is then
-    // set aside beside itself (".damaged") and written anew with the rest.
+    // A value in the file that cannot be read is left out with a warning that names it; a copy of the file is
+    // then set aside beside it (".damaged"), and the file itself is written anew with the rest.
     KeyValueStore();
     ~KeyValueStore();
 
@@ -43,6 +43,7 @@ private:
     void SaveWhenDue();
     void SaveOrWarn();
     void SetAside() const;
+    void KeepACopy() const;
 
     const std::string path_;
     std::map<std::string, Stored, std::less<>> values_;

@@ -8,6 +8,7 @@ namespace tarn {
 namespace {
 
 using testing::AllOf;
+using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
@@ -104,6 +105,26 @@ TEST_F(KeyValueStoreTest, AFileCutShortKeepsWhatCameBefore) {
     Files::Save(file, "{\n  \"XieYiToggle_0\": 1,\n");
     EXPECT_EQ(KeyValueStore().GetInt("XieYiToggle_0"), 1);
     EXPECT_THAT(log.Take(LogType::Warning), ElementsAre(HasSubstr("line 3: the text ends early")));
+}
+
+// Until the rest is written anew, as on a full disk or when the game is killed first, the file stays as it
+// was.
+TEST_F(KeyValueStoreTest, ADamagedValueLosesNothingElseWhenTheRewriteFails) {
+    Files::Save(file, "{\n  \"XieYiToggle_0\": 1,\n  \"bad\": tru\n}\n");
+    std::filesystem::create_symlink("/dev/full", file + ".saving");
+    EXPECT_EQ(KeyValues().GetInt("XieYiToggle_0"), 1);
+    Step();  // the one save before the next try, a second on
+    EXPECT_EQ(KeyValueStore().GetInt("XieYiToggle_0"), 1);
+    EXPECT_THAT(log.Take(LogType::Warning), Contains(HasSubstr("Disk full")));
+}
+
+// A file whose only value is damaged is written anew too, so that the warning is not given at every start.
+TEST_F(KeyValueStoreTest, AFileOfOneDamagedValueIsWrittenAnew) {
+    Files::Save(file, R"({"bad": tru})");
+    EXPECT_FALSE(KeyValues().Has("bad"));
+    Step();
+    const KeyValueStore next;
+    EXPECT_THAT(log.Take(LogType::Warning), ElementsAre(HasSubstr("the value of \"bad\" cannot be read")));
 }
 
 TEST_F(KeyValueStoreTest, AFileOfNoObjectIsSetAside) {
