@@ -7,6 +7,7 @@
 #include "core/events/event_id.h"
 #include "core/registry/network_component.h"
 #include "engine/base/object.h"
+#include "net/framing/frame_gate.h"
 
 namespace tarn {
 
@@ -21,10 +22,14 @@ protected:
 
     // Any thread. The main thread broadcasts these later, in the order in which they were raised.
     void Raise(TFW::EventID event) const;
-    void RaiseReceived(Bytes bytes) const;
+    // On the link's thread. Nothing after a length that no frame may have is passed on.
+    void RaiseReceived(Bytes bytes);
+    // Main thread, before a link is opened and once the one before it has stopped.
+    void BeginStream();
 
 private:
     std::shared_ptr<ConcurrentQueue<std::function<void()>>> actions_;
+    FrameGate gate_;
 };
 
 // A variant that never connects.
