@@ -1,4 +1,4 @@
-#include "net/framing/frame_gate.h"
+#include "core/codec/frame_gate.h"
 #include "net/framing/network_system.h"
 #include "net/game_config.h"
 #include "network_test.h"

@@ -3,11 +3,11 @@
 #include <functional>
 #include <memory>
 
+#include "core/codec/frame_gate.h"
 #include "core/events/concurrent_queue.h"
 #include "core/events/event_id.h"
 #include "core/registry/network_component.h"
 #include "engine/base/object.h"
-#include "net/framing/frame_gate.h"
 
 namespace tarn {
 

@@ -1,4 +1,4 @@
-#include "net/framing/frame_gate.h"
+#include "core/codec/frame_gate.h"
 
 #include <algorithm>
 
