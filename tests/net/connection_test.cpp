@@ -1,4 +1,5 @@
 #include <atomic>
+#include <thread>
 
 #include <sys/resource.h>
 
@@ -198,16 +199,14 @@ TEST_P(ConnectionThreads, ExitWaitsNeitherForAPeerThatNeverReadsNorForALookUp) {
     Step();
 }
 
-class TcpThreads : public ConnectionThreads {};
-INSTANTIATE_TEST_SUITE_P(, TcpThreads, testing::Values(Platform::Android));
-
 long PeakMebibytes() {
     rusage usage;
     getrusage(RUSAGE_SELF, &usage);
     return usage.ru_maxrss >> 10;
 }
 
-TEST_P(TcpThreads, AFrameAnnouncedAt2GiBTakesNoMemoryForWhatFollows) {
+// Also while the main thread is busy, and what the connection's thread reads waits for it.
+TEST_P(ConnectionThreads, AFrameAnnouncedAt2GiBTakesNoMemoryForWhatFollows) {
     server.HandleStream([this](Peer& peer) {
         peer.Read();
         const std::string piece(64 << 10, 'x');
@@ -216,13 +215,19 @@ TEST_P(TcpThreads, AFrameAnnouncedAt2GiBTakesNoMemoryForWhatFollows) {
             open = peer.Write(piece);
         clientLeft = true;
     });
-    const long before = PeakMebibytes();
-    Connect();
-    Send(Frame(1, ""));
-    EXPECT_THAT(Heard(1), ElementsAre("event 11"));
-    EXPECT_TRUE(StepUntil([&] { return clientLeft.load(); }));
-    EXPECT_LT(PeakMebibytes() - before, 64);
-    EXPECT_THAT(log.Take(LogType::Error), ElementsAre(testing::HasSubstr("above the limit")));
+    for (const int busy : {0, 1500}) {
+        SCOPED_TRACE(fmt::format("busy for {} ms", busy));
+        clientLeft = false;
+        const long before = PeakMebibytes();
+        Connect();
+        Send(Frame(1, ""));
+        Step();
+        std::this_thread::sleep_for(std::chrono::milliseconds(busy));
+        EXPECT_THAT(Heard(1), ElementsAre("event 11"));
+        EXPECT_TRUE(StepUntil([&] { return clientLeft.load(); }));
+        EXPECT_LT(PeakMebibytes() - before, 64);
+        EXPECT_THAT(log.Take(LogType::Error), ElementsAre(testing::HasSubstr("above the limit")));
+    }
 }
 
 class WebSocketThreads : public ConnectionThreads {};

@@ -1,3 +1,4 @@
+#include "core/codec/frame_gate.h"
 #include "net/framing/network_system.h"
 #include "net/game_config.h"
 #include "network_test.h"
@@ -28,6 +29,35 @@ TEST_F(FramingTest, AStreamCutAnywhereGivesTheSameFrames) {
             ASSERT_THAT(Heard(), ElementsAre("tcp 1 first", "tcp -2 ", "tcp 3 third")) << a << " " << b;
         }
     }
+}
+
+// The connection's thread passes on whole frames however they are cut, and nothing after a length that
+// no frame may have: neither one below the header's size nor one above the limit.
+TEST_F(FramingTest, TheConnectionsThreadPassesWholeFramesAndStopsAtAnImpossibleLength) {
+    const std::string frames = Frame(1, "first") + Frame(-2, "");
+    for (const std::string& wrong : {"\0\0\0\x07"s, "\xFF\xFF\xFF\xF0"s, "\0\0\0\x1D"s}) {
+        const std::string stream = frames + wrong + "\0\0\0\1 and what follows it";
+        for (size_t a = 0; a <= stream.size(); ++a) {
+            for (size_t b = a; b <= stream.size(); ++b) {
+                FrameGate gate;
+                gate.Reset(28);
+                size_t passed = 0;
+                for (const std::string_view piece :
+                     {std::string_view(stream).substr(0, a), std::string_view(stream).substr(a, b - a),
+                      std::string_view(stream).substr(b)}) {
+                    const size_t admitted = gate.Admit(AsBytes(piece));
+                    ASSERT_TRUE(admitted == piece.size() || gate.IsShut()) << a << " " << b;
+                    passed += admitted;
+                }
+                ASSERT_EQ(passed, frames.size() + wrong.size()) << a << " " << b;
+            }
+        }
+    }
+    FrameGate gate;
+    gate.Reset(28);
+    const std::string longest = Frame(3, std::string(20, 'x'));
+    EXPECT_EQ(gate.Admit(AsBytes(longest + longest)), 2 * longest.size());
+    EXPECT_FALSE(gate.IsShut());
 }
 
 TEST_F(FramingTest, EveryConnectionChangeDropsThePendingBytes) {

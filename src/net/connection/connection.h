@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 
+#include "core/codec/frame_gate.h"
 #include "core/events/concurrent_queue.h"
 #include "core/events/event_id.h"
 #include "core/registry/network_component.h"
@@ -21,10 +22,14 @@ protected:
 
     // Any thread. The main thread broadcasts these later, in the order in which they were raised.
     void Raise(TFW::EventID event) const;
-    void RaiseReceived(Bytes bytes) const;
+    // On the link's thread. Nothing after a length that no frame may have is passed on.
+    void RaiseReceived(Bytes bytes);
+    // Main thread, before a link is opened and once the one before it has stopped.
+    void BeginStream();
 
 private:
     std::shared_ptr<ConcurrentQueue<std::function<void()>>> actions_;
+    FrameGate gate_;
 };
 
 // A variant that never connects.

@@ -7,6 +7,7 @@ namespace tarn {
 
 void TcpNetworkComponent::Connect(const std::string& ip, int port) {
     Close();
+    BeginStream();
     tcpClient = OpenTcpLink(ip, port, *this);
 }
 

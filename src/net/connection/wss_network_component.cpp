@@ -7,6 +7,7 @@ namespace tarn {
 
 void TcpNetworkComponent_WSS::InitTCPSocket(const std::string& ip, int port) {
     Close();
+    BeginStream();
     tcpClient = OpenWebSocketLink(ip, port, *this,
                                   std::max(GameConfig::Current().MaxFrameLength, PacketFrame::kHeaderSize));
 }

@@ -1,6 +1,7 @@
 #include "startup/launch/check_version.h"
 
 #include "check_version.pb.h"
+#include "core/codec/frame_gate.h"
 #include "core/log/logger.h"
 #include "engine/base/application.h"
 #include "engine/web/web_request.h"
@@ -22,6 +23,25 @@ std::string ClientName(SDK::SDKInterface& sdk) {
         return sdk.SDKCallWithRet("IsMain", "") == "1" ? "UWP_Main" : "UWP_BackUp";
     return App().identifier;
 }
+
+// Keeps the reply as it comes, and ends it at a length that no frame may have rather than take all that
+// the server sends after it.
+class FramedReply final : public WebReceiver {
+public:
+    FramedReply() { gate_.Reset(FrameSplitter::kDefaultLimit); }
+
+    void OnHead(const AnswerHead&) override {}
+    void OnData(ByteView chunk) override {
+        const size_t admitted = gate_.Admit(chunk);
+        bytes.insert(bytes.end(), chunk.begin(), chunk.begin() + static_cast<std::ptrdiff_t>(admitted));
+        if (gate_.IsShut()) throw Error("the reply announces a frame that no frame may be");
+    }
+
+    Bytes bytes;
+
+private:
+    FrameGate gate_;
+};
 
 }  // namespace
 
@@ -51,12 +71,15 @@ void CheckVersion::CheckIOSVersion() {
 }
 
 Task CheckVersion::SendHttpPost(std::string url, Bytes bytes) {
-    const auto request = WebRequest::Post(url, bytes)->Send();
+    const auto request = WebRequest::Post(url, bytes);
+    const auto reply = std::make_shared<FramedReply>();
+    request->SetReceiver(reply);
+    request->Send();
     co_await request;
 
     std::string error = request->ErrorText();
     try {
-        if (request->Succeeded()) Http_Post_Receive_Handler(request->Body());
+        if (request->Succeeded()) Http_Post_Receive_Handler(reply->bytes);
     } catch (const Error& malformed) {
         error = malformed.what();
     }

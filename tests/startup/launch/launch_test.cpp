@@ -1,6 +1,10 @@
 // From the configuration to the end of the version check.
 
+#include <filesystem>
+#include <fstream>
 #include <set>
+
+#include <sys/resource.h>
 
 #include "engine/host/activity.h"
 #include "engine/host/links.h"
@@ -9,6 +13,7 @@
 #include "startup/launch/game_root.h"
 #include "startup/launch/launch_tools.h"
 #include "startup_fixture.h"
+#include "support/temp_folder.h"
 
 namespace tarn {
 namespace {
@@ -96,6 +101,26 @@ TEST_F(StartupTest, TheCheckIsAskedAgainUntilItsReplyIsSoundAndThenUpdatesOnce) 
     EXPECT_EQ(checks[0].body, Frame(511,
                                     "\x0a\x0forg.tarn.sample\x12\x05"
                                     "1.0.0"));
+}
+
+TEST_F(StartupTest, AReplyToTheCheckEndsAtAFrameAnnouncedAt2GiB) {
+    // 512 MiB behind the length, in a file that takes no room.
+    const TempFolder folder;
+    const std::string reply = folder / "reply";
+    std::ofstream(reply, std::ios::binary) << "\x7F\xFF\xFF\xFF\0\0\2\0";
+    std::filesystem::resize_file(reply, std::uintmax_t{512} << 20);
+    sample.server.Handle("/check", [&](const HttpRequest&) { return HttpReply{.file = reply}; });
+    sample.Pack();
+    const auto peak = [] {
+        rusage usage;
+        getrusage(RUSAGE_SELF, &usage);
+        return usage.ru_maxrss >> 10;
+    };
+    const long before = peak();
+    Open();
+    Await("Bg/Yes");
+    EXPECT_LT(peak() - before, 64);
+    EXPECT_TRUE(log.Has("the reply announces a frame that no frame may be"));
 }
 
 TEST_F(StartupTest, AnUnknownVersionMakesACheckRunWithoutABar) {
