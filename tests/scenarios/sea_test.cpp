@@ -18,15 +18,6 @@ std::shared_ptr<PixelTexture> Screenshot(const std::string& scene, const std::st
     return PixelTexture::Decode(Files::ReadBytes(folder / "shot.png"));
 }
 
-template <class Test>
-float ShareOf(const PixelTexture& picture, Test test) {
-    int count = 0;
-    for (int y = 0; y < picture.Height(); ++y) {
-        for (int x = 0; x < picture.Width(); ++x) count += test(picture.Pixel(x, y));
-    }
-    return static_cast<float>(count) / static_cast<float>(picture.Width() * picture.Height());
-}
-
 TEST(SeaScenario, BothScenesShowAMovingSeaWithLand) {
     for (const char* scene : {"WorldMap", "Water"}) {
         SCOPED_TRACE(scene);

@@ -75,15 +75,6 @@ TEST(WorldMapScenario, TheSeaFillsTheWidestViewAtEveryCornerOfTheMap) {
     }
 }
 
-template <class Test>
-float ShareOf(const PixelTexture& picture, Test test) {
-    int count = 0;
-    for (int y = 0; y < picture.Height(); ++y) {
-        for (int x = 0; x < picture.Width(); ++x) count += test(picture.Pixel(x, y));
-    }
-    return static_cast<float>(count) / static_cast<float>(picture.Width() * picture.Height());
-}
-
 float Warmth(const PixelTexture& picture) {
     return ShareOf(picture, [](Color c) { return c.r > c.b; });
 }

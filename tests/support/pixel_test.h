@@ -29,4 +29,14 @@ testing::Matcher<Color> IsColor(Color expected, float tolerance = 0.02f);
 // The mean difference of the colour channels of two pictures of one size, from 0 to 1.
 float MeanDifference(const PixelTexture& a, const PixelTexture& b);
 
+// The share of a picture's pixels for which `test` holds, from 0 to 1.
+template <class Test>
+float ShareOf(const PixelTexture& picture, Test test) {
+    int count = 0;
+    for (int y = 0; y < picture.Height(); ++y) {
+        for (int x = 0; x < picture.Width(); ++x) count += test(picture.Pixel(x, y));
+    }
+    return static_cast<float>(count) / static_cast<float>(picture.Width() * picture.Height());
+}
+
 }  // namespace tarn
