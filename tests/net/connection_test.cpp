@@ -218,14 +218,17 @@ TEST_P(ConnectionThreads, AFrameAnnouncedAt2GiBTakesNoMemoryForWhatFollows) {
     for (const int busy : {0, 1500}) {
         SCOPED_TRACE(fmt::format("busy for {} ms", busy));
         clientLeft = false;
-        const long before = PeakMebibytes();
+        [[maybe_unused]] const long before = PeakMebibytes();
         Connect();
         Send(Frame(1, ""));
         Step();
         std::this_thread::sleep_for(std::chrono::milliseconds(busy));
         EXPECT_THAT(Heard(1), ElementsAre("event 11"));
         EXPECT_TRUE(StepUntil([&] { return clientLeft.load(); }));
+#ifndef __SANITIZE_ADDRESS__
+        // The address sanitizer keeps freed blocks in a quarantine of hundreds of MiB, which hides ours.
         EXPECT_LT(PeakMebibytes() - before, 64);
+#endif
         EXPECT_THAT(log.Take(LogType::Error), ElementsAre(testing::HasSubstr("above the limit")));
     }
 }
