@@ -12,25 +12,9 @@
 namespace tarn::mono {
 namespace {
 
-// Written by the main thread only. A watcher reads the serial on both sides of the method, and retries
-// when it changed in between.
-std::atomic<std::uint64_t> serial = 0;
-std::atomic<MonoMethod*> running = nullptr;
-int depth = 0;
 std::atomic<MonoThread*> scriptThread = nullptr;
 
 }  // namespace
-
-WatchedCall::WatchedCall(MonoMethod* method) : outermost_(depth++ == 0) {
-    if (!outermost_) return;
-    serial.store(serial.load(std::memory_order_relaxed) + 1, std::memory_order_release);
-    running.store(method, std::memory_order_release);
-}
-
-WatchedCall::~WatchedCall() {
-    --depth;
-    if (outermost_) running.store(nullptr, std::memory_order_release);
-}
 
 void NoteScriptThread() {
     scriptThread = mono_thread_current();
@@ -52,7 +36,7 @@ struct Snapshot {
 };
 
 std::optional<Snapshot> Read() {
-    using namespace mono;
+    using namespace mono::watch;
     for (;;) {
         const std::uint64_t before = serial.load(std::memory_order_acquire);
         MonoMethod* method = running.load(std::memory_order_acquire);
