@@ -21,17 +21,34 @@ using testing::HasSubstr;
 constexpr Color kBrass = Color::FromBytes(0xe0, 0xb2, 0x5a);
 constexpr Color kBar = Color::FromBytes(0x08, 0x17, 0x26);
 
+// A part of a picture, from its top left corner as pictures are looked at, in pixels of the 1280 x 720 screen
+// that every run here has.
+struct Box {
+    int left, top, width, height;
+};
+
+// The size that the boxes here are measured in.
+PlayResult PlayAt720(std::string_view scene, std::string_view steps, const std::string& appCopy = {}) {
+    return PlayScene(scene, steps, {"--resolution", "1280x720"}, appCopy);
+}
+
 // From the top left corner, as the pictures are looked at.
+Color PixelFromTop(const PixelTexture& picture, int x, int y) {
+    return picture.Pixel(x, picture.Height() - 1 - y);
+}
+
 Color PixelFromTop(const std::string& file, int x, int y) {
-    const auto picture = PixelTexture::Decode(Files::ReadBytes(file));
-    return picture->Pixel(x, picture->Height() - 1 - y);
+    return PixelFromTop(*PixelTexture::Decode(Files::ReadBytes(file)), x, y);
+}
+
+float ColourDistance(Color a, Color b) {
+    return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
 }
 
 TEST(WidgetsScenario, EachWidgetAnswersRealInput) {
     const TempFolder folder;
     const std::string before = folder / "before.png", after = folder / "after.png";
-    const PlayResult result = PlayScene("Widgets",
-                                        fmt::format(R"(
+    const PlayResult result = PlayAt720("Widgets", fmt::format(R"(
         until sample started
         wait 0.3
         screenshot {}
@@ -72,8 +89,7 @@ TEST(WidgetsScenario, EachWidgetAnswersRealInput) {
         until now in Water
         wait 0.3
     )",
-                                                    before, after),
-                                        {"--resolution", "1280x720"});
+                                                               before, after));
     EXPECT_EQ(result.status, 0) << result.log;
     ASSERT_TRUE(Files::Exists(after)) << result.log;
 
@@ -105,14 +121,11 @@ TEST(WidgetsScenario, TheOfficeKeepsItsShapeOnAWideScreen) {
 }
 
 // Whether some pixel of the box, from the top left corner, has nearly this colour.
-bool BoxHolds(const std::string& file, int left, int top, int width, int height, Color colour) {
+bool BoxHolds(const std::string& file, Box box, Color colour) {
     const auto picture = PixelTexture::Decode(Files::ReadBytes(file));
-    for (int y = top; y < top + height; ++y) {
-        for (int x = left; x < left + width; ++x) {
-            const Color found = picture->Pixel(x, picture->Height() - 1 - y);
-            if (std::abs(found.r - colour.r) + std::abs(found.g - colour.g) + std::abs(found.b - colour.b) <
-                0.1f)
-                return true;
+    for (int y = box.top; y < box.top + box.height; ++y) {
+        for (int x = box.left; x < box.left + box.width; ++x) {
+            if (ColourDistance(PixelFromTop(*picture, x, y), colour) < 0.1f) return true;
         }
     }
     return false;
@@ -123,34 +136,28 @@ bool BoxHolds(const std::string& file, int left, int top, int width, int height,
 TEST(WidgetsScenario, TheAgreementsAddressIsColouredAndOpensOnATap) {
     const TempFolder folder;
     const std::string picture = folder / "agreement.png";
-    const PlayResult result = PlayScene("Launch",
-                                        fmt::format(R"(
+    const PlayResult result = PlayAt720("Launch", fmt::format(R"(
         until 配置下载失败
         wait 0.5
         screenshot {}
         drag 450 293 450 293
         until Opening the link https://tarn.example/help
     )",
-                                                    picture),
-                                        {"--resolution", "1280x720"});
+                                                              picture));
     EXPECT_EQ(result.status, 0) << result.log;
     constexpr Color kAddress = Color::FromBytes(0x5f, 0xd3, 0xe3);
-    EXPECT_TRUE(BoxHolds(picture, 334, 414, 230, 24, kAddress));
-    EXPECT_FALSE(BoxHolds(picture, 334, 387, 370, 24, kAddress));
+    EXPECT_TRUE(BoxHolds(picture, {334, 414, 230, 24}, kAddress));
+    EXPECT_FALSE(BoxHolds(picture, {334, 387, 370, 24}, kAddress));
 }
 
 // How many pixels of the box differ between two pictures of one size.
-int DifferingPixels(const std::string& a, const std::string& b, int left, int top, int width, int height) {
+int DifferingPixels(const std::string& a, const std::string& b, Box box) {
     const auto first = PixelTexture::Decode(Files::ReadBytes(a)),
                second = PixelTexture::Decode(Files::ReadBytes(b));
     int differing = 0;
-    for (int y = top; y < top + height; ++y) {
-        for (int x = left; x < left + width; ++x) {
-            const int row = first->Height() - 1 - y;
-            const Color one = first->Pixel(x, row), other = second->Pixel(x, row);
-            differing +=
-                std::abs(one.r - other.r) + std::abs(one.g - other.g) + std::abs(one.b - other.b) > 0.2f;
-        }
+    for (int y = box.top; y < box.top + box.height; ++y) {
+        for (int x = box.left; x < box.left + box.width; ++x)
+            differing += ColourDistance(PixelFromTop(*first, x, y), PixelFromTop(*second, x, y)) > 0.2f;
     }
     return differing;
 }
@@ -162,7 +169,7 @@ TEST(WidgetsScenario, TheNameBoardFollowsTheLanguage) {
     PublishedSample sample;
     sample.Pack();
     const std::string english = sample.folder / "english.png", chinese = sample.folder / "chinese.png";
-    const PlayResult result = PlayScene("Launch",
+    const PlayResult result = PlayAt720("Launch",
                                         fmt::format(R"(
         click Root/Bg/Btn_yes
         until the name board and stamp show HarbourSign_ENU and stamp_ENU
@@ -177,16 +184,16 @@ TEST(WidgetsScenario, TheNameBoardFollowsTheLanguage) {
         screenshot {}
     )",
                                                     english, chinese),
-                                        {"--resolution", "1280x720"}, sample.App());
+                                        sample.App());
     ASSERT_EQ(result.status, 0) << result.log;
     // The board's frame and the stamp's ring show in both, and their words differ.
     constexpr Color kStamp = Color::FromBytes(0xd9, 0x63, 0x4c);
     for (const std::string& picture : {english, chinese}) {
-        EXPECT_TRUE(BoxHolds(picture, 600, 264, 80, 14, kBrass)) << picture;
-        EXPECT_TRUE(BoxHolds(picture, 940, 240, 20, 20, kStamp)) << picture;
+        EXPECT_TRUE(BoxHolds(picture, {600, 264, 80, 14}, kBrass)) << picture;
+        EXPECT_TRUE(BoxHolds(picture, {940, 240, 20, 20}, kStamp)) << picture;
     }
-    EXPECT_GT(DifferingPixels(english, chinese, 440, 290, 320, 40), 500);
-    EXPECT_GT(DifferingPixels(english, chinese, 890, 290, 100, 60), 300);
+    EXPECT_GT(DifferingPixels(english, chinese, {440, 290, 320, 40}), 500);
+    EXPECT_GT(DifferingPixels(english, chinese, {890, 290, 100, 60}), 300);
 }
 
 TEST(WidgetsScenario, TheTranslationDeskAsksTheLocalService) {
@@ -213,8 +220,7 @@ TEST(WidgetsScenario, TheBellTollsUntilStilledAndTheSwitchHushesIt) {
     const TempFolder folder;
     const std::string still = folder / "still.png", tolling = folder / "tolling.png",
                       stilled = folder / "stilled.png";
-    const PlayResult result = PlayScene("Widgets",
-                                        fmt::format(R"(
+    const PlayResult result = PlayAt720("Widgets", fmt::format(R"(
         until sample started
         wait 0.3
         screenshot {}
@@ -233,12 +239,12 @@ TEST(WidgetsScenario, TheBellTollsUntilStilledAndTheSwitchHushesIt) {
         until click sounds heard
         until the bell is still, unhushed
     )",
-                                                    still, tolling, stilled),
-                                        {"--resolution", "1280x720"});
+                                                               still, tolling, stilled));
     ASSERT_EQ(result.status, 0) << result.log;
-    EXPECT_FALSE(BoxHolds(still, 540, 5, 36, 36, kBrass));
-    EXPECT_TRUE(BoxHolds(tolling, 540, 5, 36, 36, kBrass));
-    EXPECT_FALSE(BoxHolds(stilled, 540, 5, 36, 36, kBrass));
+    constexpr Box kBell{540, 5, 36, 36};
+    EXPECT_FALSE(BoxHolds(still, kBell, kBrass));
+    EXPECT_TRUE(BoxHolds(tolling, kBell, kBrass));
+    EXPECT_FALSE(BoxHolds(stilled, kBell, kBrass));
 }
 
 // Only a desktop build shows the window's controls in the bar, and there the first makes the window a
@@ -250,8 +256,7 @@ TEST(WidgetsScenario, OnlyADesktopBuildShapesItsWindow) {
                       pinned = folder / "pinned.png", leftCorner = folder / "left_corner.png",
                       frameless = folder / "frameless.png";
     const PlayResult onPhone =
-        PlayScene("Widgets", fmt::format("until sample started\nwait 0.3\nscreenshot {}\n", phone),
-                  {"--resolution", "1280x720"});
+        PlayAt720("Widgets", fmt::format("until sample started\nwait 0.3\nscreenshot {}\n", phone));
     ASSERT_EQ(onPhone.status, 0) << onPhone.log;
 
     Files::Save(folder / "steps.txt", fmt::format(R"(
@@ -281,13 +286,14 @@ TEST(WidgetsScenario, OnlyADesktopBuildShapesItsWindow) {
     EXPECT_THAT(PixelFromTop(phone, 320, 12), IsColor(kBar, 0.05f));
     EXPECT_THAT(PixelFromTop(desktop, 320, 12), testing::Not(IsColor(kBar, 0.05f)));
     constexpr Color kPin = Color::FromBytes(0xe2, 0x57, 0x4c);
-    EXPECT_FALSE(BoxHolds(phone, 1190, 180, 50, 50, kPin));
-    EXPECT_TRUE(BoxHolds(desktop, 1190, 180, 50, 50, kPin));
-    EXPECT_TRUE(BoxHolds(pinned, 1120, 145, 40, 50, kPin));
-    EXPECT_FALSE(BoxHolds(pinned, 1190, 180, 50, 50, kPin));
+    constexpr Box kPinAtHome{1190, 180, 50, 50};
+    EXPECT_FALSE(BoxHolds(phone, kPinAtHome, kPin));
+    EXPECT_TRUE(BoxHolds(desktop, kPinAtHome, kPin));
+    EXPECT_TRUE(BoxHolds(pinned, {1120, 145, 40, 50}, kPin));
+    EXPECT_FALSE(BoxHolds(pinned, kPinAtHome, kPin));
     // It stays where the pointer left the corner, 400 pixels from the screen's right edge.
-    EXPECT_TRUE(BoxHolds(leftCorner, 880, 155, 60, 55, kPin));
-    EXPECT_FALSE(BoxHolds(leftCorner, 560, 130, 80, 60, kPin));
+    EXPECT_TRUE(BoxHolds(leftCorner, {880, 155, 60, 55}, kPin));
+    EXPECT_FALSE(BoxHolds(leftCorner, {560, 130, 80, 60}, kPin));
     const auto picture = PixelTexture::Decode(Files::ReadBytes(frameless));
     EXPECT_EQ(picture->Width(), 1024);
     EXPECT_EQ(picture->Height(), 768);
@@ -298,8 +304,7 @@ TEST(WidgetsScenario, OnlyADesktopBuildShapesItsWindow) {
 TEST(WidgetsScenario, TheChartOpensBesideTheOfficeAndIsPutAway) {
     const TempFolder folder;
     const std::string open = folder / "open.png", closed = folder / "closed.png";
-    const PlayResult result = PlayScene("Widgets",
-                                        fmt::format(R"(
+    const PlayResult result = PlayAt720("Widgets", fmt::format(R"(
         until sample started
         click Offices/Chart
         until the chart is open beside the office
@@ -312,28 +317,28 @@ TEST(WidgetsScenario, TheChartOpensBesideTheOfficeAndIsPutAway) {
         click Tabs/Yard
         until office: Yard
     )",
-                                                    open, closed),
-                                        {"--resolution", "1280x720"});
+                                                               open, closed));
     ASSERT_EQ(result.status, 0) << result.log;
     constexpr Color kChartWater = Color::FromBytes(0x6c, 0xc3, 0xd3);
-    EXPECT_TRUE(BoxHolds(open, 600, 430, 40, 20, kChartWater));
-    EXPECT_FALSE(BoxHolds(closed, 600, 430, 40, 20, kChartWater));
+    constexpr Box kMidChart{600, 430, 40, 20};
+    EXPECT_TRUE(BoxHolds(open, kMidChart, kChartWater));
+    EXPECT_FALSE(BoxHolds(closed, kMidChart, kChartWater));
 }
 
 // The brass button draws its own brass ring around itself once, and the ring goes again.
 TEST(WidgetsScenario, TheUpgradeButtonRingsInBrass) {
     const TempFolder folder;
     const std::string ringing = folder / "ringing.png", gone = folder / "gone.png";
-    const PlayResult result = PlayScene(
+    const PlayResult result = PlayAt720(
         "Widgets",
         fmt::format(
             "until sample started\nclick Fleet/Upgrade\nwait 0.3\nscreenshot {}\nwait 1\nscreenshot {}\n",
-            ringing, gone),
-        {"--resolution", "1280x720"});
+            ringing, gone));
     ASSERT_EQ(result.status, 0) << result.log;
     constexpr Color kRing = Color::FromBytes(0xff, 0xd2, 0x7a);
-    EXPECT_TRUE(BoxHolds(ringing, 280, 515, 120, 110, kRing));
-    EXPECT_FALSE(BoxHolds(gone, 280, 515, 120, 110, kRing));
+    constexpr Box kAroundUpgrade{280, 515, 120, 110};
+    EXPECT_TRUE(BoxHolds(ringing, kAroundUpgrade, kRing));
+    EXPECT_FALSE(BoxHolds(gone, kAroundUpgrade, kRing));
 }
 
 // The harbour's music switch stops the music layer and starts it again, as its source tells.
@@ -341,7 +346,7 @@ TEST(WidgetsScenario, TheHarbourMusicFollowsItsSwitch) {
     PublishedSample sample;
     sample.Pack();
     const std::string picture = sample.folder / "quiet.png";
-    const PlayResult result = PlayScene("Launch",
+    const PlayResult result = PlayAt720("Launch",
                                         fmt::format(R"(
         click Root/Bg/Btn_yes
         until the harbour music plays
@@ -353,7 +358,7 @@ TEST(WidgetsScenario, TheHarbourMusicFollowsItsSwitch) {
         until the harbour music plays
     )",
                                                     picture),
-                                        {"--resolution", "1280x720"}, sample.App());
+                                        sample.App());
     ASSERT_EQ(result.status, 0) << result.log;
     // Once as the screen opens, and once more from the switch.
     int plays = 0;
