@@ -131,6 +131,14 @@ bool BoxHolds(const std::string& file, Box box, Color colour) {
     return false;
 }
 
+// Whether the colour shows in the box of the picture `shown` and not in that of the picture `gone`.
+testing::AssertionResult ShowsOnlyIn(const std::string& shown, const std::string& gone, Box box,
+                                     Color colour) {
+    if (!BoxHolds(shown, box, colour)) return testing::AssertionFailure() << "Nothing of it in " << shown;
+    if (BoxHolds(gone, box, colour)) return testing::AssertionFailure() << "Some of it in " << gone;
+    return testing::AssertionSuccess();
+}
+
 // The agreement's address line is coloured, and a tap on that line opens it. There is no server, so the
 // agreement's own two links stay unset.
 TEST(WidgetsScenario, TheAgreementsAddressIsColouredAndOpensOnATap) {
@@ -242,9 +250,8 @@ TEST(WidgetsScenario, TheBellTollsUntilStilledAndTheSwitchHushesIt) {
                                                                still, tolling, stilled));
     ASSERT_EQ(result.status, 0) << result.log;
     constexpr Box kBell{540, 5, 36, 36};
-    EXPECT_FALSE(BoxHolds(still, kBell, kBrass));
-    EXPECT_TRUE(BoxHolds(tolling, kBell, kBrass));
-    EXPECT_FALSE(BoxHolds(stilled, kBell, kBrass));
+    EXPECT_TRUE(ShowsOnlyIn(tolling, still, kBell, kBrass));
+    EXPECT_TRUE(ShowsOnlyIn(tolling, stilled, kBell, kBrass));
 }
 
 // Only a desktop build shows the window's controls in the bar, and there the first makes the window a
@@ -287,8 +294,7 @@ TEST(WidgetsScenario, OnlyADesktopBuildShapesItsWindow) {
     EXPECT_THAT(PixelFromTop(desktop, 320, 12), testing::Not(IsColor(kBar, 0.05f)));
     constexpr Color kPin = Color::FromBytes(0xe2, 0x57, 0x4c);
     constexpr Box kPinAtHome{1190, 180, 50, 50};
-    EXPECT_FALSE(BoxHolds(phone, kPinAtHome, kPin));
-    EXPECT_TRUE(BoxHolds(desktop, kPinAtHome, kPin));
+    EXPECT_TRUE(ShowsOnlyIn(desktop, phone, kPinAtHome, kPin));
     EXPECT_TRUE(BoxHolds(pinned, {1120, 145, 40, 50}, kPin));
     EXPECT_FALSE(BoxHolds(pinned, kPinAtHome, kPin));
     // It stays where the pointer left the corner, 400 pixels from the screen's right edge.
@@ -320,9 +326,7 @@ TEST(WidgetsScenario, TheChartOpensBesideTheOfficeAndIsPutAway) {
                                                                open, closed));
     ASSERT_EQ(result.status, 0) << result.log;
     constexpr Color kChartWater = Color::FromBytes(0x6c, 0xc3, 0xd3);
-    constexpr Box kMidChart{600, 430, 40, 20};
-    EXPECT_TRUE(BoxHolds(open, kMidChart, kChartWater));
-    EXPECT_FALSE(BoxHolds(closed, kMidChart, kChartWater));
+    EXPECT_TRUE(ShowsOnlyIn(open, closed, {600, 430, 40, 20}, kChartWater));
 }
 
 // The brass button draws its own brass ring around itself once, and the ring goes again.
@@ -336,9 +340,7 @@ TEST(WidgetsScenario, TheUpgradeButtonRingsInBrass) {
             ringing, gone));
     ASSERT_EQ(result.status, 0) << result.log;
     constexpr Color kRing = Color::FromBytes(0xff, 0xd2, 0x7a);
-    constexpr Box kAroundUpgrade{280, 515, 120, 110};
-    EXPECT_TRUE(BoxHolds(ringing, kAroundUpgrade, kRing));
-    EXPECT_FALSE(BoxHolds(gone, kAroundUpgrade, kRing));
+    EXPECT_TRUE(ShowsOnlyIn(ringing, gone, {280, 515, 120, 110}, kRing));
 }
 
 // The harbour's music switch stops the music layer and starts it again, as its source tells.
