@@ -1,7 +1,5 @@
 #include "engine/base/digest.h"
 
-#include <memory>
-
 #include <fcntl.h>
 #include <openssl/evp.h>
 #include <openssl/hmac.h>
@@ -12,28 +10,9 @@
 namespace tarn {
 namespace {
 
-class Hasher {
-public:
-    explicit Hasher(const EVP_MD* algorithm) {
-        if (!EVP_DigestInit_ex(context_.get(), algorithm, nullptr))
-            throw Error("The digest is not available");
-    }
-
-    Hasher& Add(ByteView bytes) {
-        EVP_DigestUpdate(context_.get(), bytes.data(), bytes.size());
-        return *this;
-    }
-
-    std::string Finish() {
-        std::uint8_t digest[EVP_MAX_MD_SIZE];
-        unsigned size = 0;
-        EVP_DigestFinal_ex(context_.get(), digest, &size);
-        return ToHex({digest, size});
-    }
-
-private:
-    std::unique_ptr<EVP_MD_CTX, void (*)(EVP_MD_CTX*)> context_{EVP_MD_CTX_new(), EVP_MD_CTX_free};
-};
+const EVP_MD* AlgorithmOf(DigestStream::Algorithm algorithm) {
+    return algorithm == DigestStream::Algorithm::Sha256 ? EVP_sha256() : EVP_md5();
+}
 
 }  // namespace
 
@@ -51,43 +30,45 @@ std::string ToBase64(ByteView bytes) {
 }
 
 std::string Md5(ByteView bytes) {
-    return Hasher(EVP_md5()).Add(bytes).Finish();
+    return DigestStream().Add(bytes).Finish();
 }
 
 std::string Md5OfFile(const std::filesystem::path& path) {
     OpenFile file(path, O_RDONLY);
-    Hasher hasher(EVP_md5());
+    DigestStream md5;
     Bytes buffer(256 * 1024);
-    while (const size_t count = file.Read(buffer)) hasher.Add({buffer.data(), count});
-    return hasher.Finish();
+    while (const size_t count = file.Read(buffer)) md5.Add({buffer.data(), count});
+    return md5.Finish();
 }
 
-Md5Stream::Md5Stream() : context_(EVP_MD_CTX_new()) {
-    if (!context_ || !EVP_DigestInit_ex(static_cast<EVP_MD_CTX*>(context_), EVP_md5(), nullptr)) {
+DigestStream::DigestStream(Algorithm algorithm) : context_(EVP_MD_CTX_new()), algorithm_(algorithm) {
+    if (!context_ ||
+        !EVP_DigestInit_ex(static_cast<EVP_MD_CTX*>(context_), AlgorithmOf(algorithm), nullptr)) {
         EVP_MD_CTX_free(static_cast<EVP_MD_CTX*>(context_));
         throw Error("The digest is not available");
     }
 }
 
-Md5Stream::~Md5Stream() {
+DigestStream::~DigestStream() {
     EVP_MD_CTX_free(static_cast<EVP_MD_CTX*>(context_));
 }
 
-void Md5Stream::Add(ByteView bytes) {
+DigestStream& DigestStream::Add(ByteView bytes) {
     EVP_DigestUpdate(static_cast<EVP_MD_CTX*>(context_), bytes.data(), bytes.size());
+    return *this;
 }
 
-std::string Md5Stream::Finish() {
+std::string DigestStream::Finish() {
     auto* context = static_cast<EVP_MD_CTX*>(context_);
     std::uint8_t digest[EVP_MAX_MD_SIZE];
     unsigned size = 0;
     EVP_DigestFinal_ex(context, digest, &size);
-    EVP_DigestInit_ex(context, EVP_md5(), nullptr);
+    EVP_DigestInit_ex(context, AlgorithmOf(algorithm_), nullptr);
     return ToHex({digest, size});
 }
 
 std::string Sha256(ByteView bytes) {
-    return Hasher(EVP_sha256()).Add(bytes).Finish();
+    return DigestStream(DigestStream::Algorithm::Sha256).Add(bytes).Finish();
 }
 
 Bytes HmacSha256(ByteView key, ByteView message) {

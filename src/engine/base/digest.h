@@ -17,20 +17,23 @@ std::string Md5(ByteView bytes);
 std::string Md5OfFile(const std::filesystem::path& path);
 std::string Sha256(ByteView bytes);
 
-// An MD5 of bytes that come piece by piece. One thread at a time.
-class Md5Stream {
+// A digest of bytes that come piece by piece. One thread at a time.
+class DigestStream {
 public:
-    Md5Stream();
-    ~Md5Stream();
-    Md5Stream(const Md5Stream&) = delete;
-    Md5Stream& operator=(const Md5Stream&) = delete;
+    enum class Algorithm { Md5, Sha256 };
 
-    void Add(ByteView bytes);
+    explicit DigestStream(Algorithm algorithm = Algorithm::Md5);
+    ~DigestStream();
+    DigestStream(const DigestStream&) = delete;
+    DigestStream& operator=(const DigestStream&) = delete;
+
+    DigestStream& Add(ByteView bytes);
     // As lower-case hexadecimal digits. It starts again afterwards.
     std::string Finish();
 
 private:
     void* context_;
+    Algorithm algorithm_;
 };
 
 Bytes HmacSha256(ByteView key, ByteView message);

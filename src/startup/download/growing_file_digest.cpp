@@ -83,7 +83,7 @@ struct GrowingFileDigest::Shared {
     std::weak_ptr<Shared> self;
     std::mutex mutex;
     std::optional<OpenFile> file;
-    Md5Stream md5;
+    DigestStream md5;
     Bytes buffer;
     std::int64_t written = 0, hashed = 0;
     bool hashing = false, ended = false, abandoned = false;

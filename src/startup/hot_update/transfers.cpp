@@ -39,7 +39,7 @@ public:
     }
 
     Bytes content;
-    Md5Stream md5;
+    DigestStream md5;
 
 private:
     static constexpr std::int64_t kLargestReserve = 256 << 20;
