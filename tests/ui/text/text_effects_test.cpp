@@ -67,23 +67,30 @@ TEST_F(TextEffectsTest, AnOutlineEnlargesEachTriangleBehindItsShadow) {
         EXPECT_FALSE(glm::any(glm::isnan(vertex.uv0)));
 }
 
-TEST_F(TextEffectsTest, AShadowWithoutGradientKeysIsDrawnAndANewGradientRedrawsIt) {
+TEST_F(TextEffectsTest, AShadowWithoutGradientKeysIsDrawnAndAGradientAloneRedrawsNothing) {
     Graphic& square = Square(R"("Text2DOutline": {"bUseShadow": true, "bUseShadowGradient": true})");
     Step();
     ASSERT_EQ(VerticesOf(square).size(), 12u);
     EXPECT_EQ(VerticesOf(square)[0].color, Color32(255, 255, 255));
 
+    // The gradients are no part of the settings, so writing them keeps the material and the mesh.
     auto& outline = square.Require<Text2DOutline>();
+    const std::shared_ptr<Material> material = square.GetMaterial();
     outline.SetShadowGradient({{{0, Colors::kRed}}});
-    outline.SetBUseTextGradient(true);
     outline.SetTextGradient({{{0, Colors::kBlue}}});
+    Step();
+    EXPECT_EQ(square.GetMaterial(), material);
+    EXPECT_EQ(VerticesOf(square)[0].color, Color32(255, 255, 255));
+    EXPECT_EQ(VerticesOf(square)[6].color, Color32(255, 255, 255));
+
+    // A change of the settings draws the text anew, with both.
+    outline.SetBUseTextGradient(true);
     Step();
     EXPECT_EQ(VerticesOf(square)[0].color, Color32(255, 0, 0));
     EXPECT_EQ(VerticesOf(square)[6].color, Color32(0, 0, 255));
-    // That keeps the settings, and so the material.
     outline.SetTextGradient({{{0, Colors::kGreen}}});
     Step();
-    EXPECT_EQ(VerticesOf(square)[6].color, Color32(0, 255, 0));
+    EXPECT_EQ(VerticesOf(square)[6].color, Color32(0, 0, 255));
 }
 
 TEST_F(TextEffectsTest, EqualOutlinesShareAMaterialUntilTheLastGoes) {

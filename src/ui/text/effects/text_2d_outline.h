@@ -21,12 +21,12 @@ public:
     // Forgets every shared material.
     static void ClearMaterialPool();
 
-    // The gradients and the shadow's alpha rule are no part of the key: a new one keeps the material and
-    // redraws the mesh.
+    // The gradients and the shadow's alpha rule are no part of the key: a write of one alone keeps the
+    // material and leaves the mesh as it is until the text is drawn anew for another reason.
     bool BUseTextGradient() const { return bUseTextGradient; }
     void SetBUseTextGradient(bool value) { Change(bUseTextGradient, value); }
     const Gradient& TextGradient() const { return textGradient; }
-    void SetTextGradient(const Gradient& value) { Redraw(textGradient, value); }
+    void SetTextGradient(const Gradient& value) { Change(textGradient, value); }
     Color OutlineColor() const { return outlineColor; }
     void SetOutlineColor(Color value) { Change(outlineColor, value); }
     float OutlineWidth() const { return outlineWidth; }
@@ -34,11 +34,11 @@ public:
     bool BUseShadow() const { return bUseShadow; }
     void SetBUseShadow(bool value) { Change(bUseShadow, value); }
     bool BShadowAlphaStand() const { return bShadowAlphaStand; }
-    void SetBShadowAlphaStand(bool value) { Redraw(bShadowAlphaStand, value); }
+    void SetBShadowAlphaStand(bool value) { Change(bShadowAlphaStand, value); }
     bool BUseShadowGradient() const { return bUseShadowGradient; }
     void SetBUseShadowGradient(bool value) { Change(bUseShadowGradient, value); }
     const Gradient& ShadowGradient() const { return shadowGradient; }
-    void SetShadowGradient(const Gradient& value) { Redraw(shadowGradient, value); }
+    void SetShadowGradient(const Gradient& value) { Change(shadowGradient, value); }
     Color ShadowOutlineColor() const { return shadowOutlineColor; }
     void SetShadowOutlineColor(Color value) { Change(shadowOutlineColor, value); }
     Vector2 ShadowOutlineOffset() const { return shadowOutlineOffset; }
@@ -61,12 +61,6 @@ private:
     void Change(T& field, const T& value) {
         field = value;
         UpdateMaterial();
-    }
-    template <class T>
-    void Redraw(T& field, const T& value) {
-        field = value;
-        UpdateMaterial();
-        if (const Ref<Graphic> graphic = GetGraphic()) graphic->MarkGeometryDirty();
     }
     void UpdateMaterial();
 
