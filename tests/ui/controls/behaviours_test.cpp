@@ -2,6 +2,7 @@
 
 #include "engine/assets/builtin_resources.h"
 #include "engine/base/application.h"
+#include "engine/base/task.h"
 #include "engine/host/orientation.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/text/text.h"
@@ -10,6 +11,7 @@
 #include "ui/controls/behaviours/power_promote_ani.h"
 #include "ui/controls/behaviours/reference_ui.h"
 #include "ui/controls/behaviours/screen_fitting.h"
+#include "ui/controls/behaviours/ui_follow_3d.h"
 
 namespace tarn {
 namespace {
@@ -109,6 +111,30 @@ TEST_F(BehavioursTest, AMarkerStaysOverItsWorldObjectOnAnyScreen) {
                   0.1f);
         DestroyAtOnce(root);
     }
+}
+
+Task SailOneUnitRight(Ref<SceneObject> ship) {
+    co_await NextFrame();
+    ship->GetTransform().SetPosition(ship->GetTransform().Position() + Vector3(1, 0, 0));
+}
+
+// What the frame calls and the tasks move, the marker follows in the same frame, and is drawn over it.
+TEST_F(BehavioursTest, AMarkerFollowsWhatMovedEarlierInItsFrame) {
+    Screen() = {1920, 1080};
+    SceneObject& root = Build(R"({"name": "UIRoot", "children": [
+        {"name": "Eye", "components": {"Camera": {"orthographic": true, "orthographicSize": 5.4}}},
+        {"name": "Ship", "transform": {"position": [2, 1, 10]}},
+        {"name": "UIPanel", "rect": {}, "components": {"Canvas": {"mode": "Camera", "camera": "@../Eye"},
+            "CanvasScaler": {"scaling": "Constant"}, "UIFollow3D": {"obj": "@../Ship", "ui": "@Mark", "enable": true,
+            "mainCamera": "@../Eye", "uiCamera": "@../Eye"}},
+         "children": [{"name": "Mark", "rect": {}}]}]})");
+    Step(2);
+    const LayoutRect& mark = root.Child("UIPanel/Mark").GetLayoutRect();
+    EXPECT_LT(glm::distance(mark.AnchoredPosition(), Vector2(200, 100)), 0.1f);
+
+    root.Child("UIPanel").Require<UIFollow3D>().StartTask(SailOneUnitRight(root.Child("Ship")));
+    Step();
+    EXPECT_LT(glm::distance(mark.AnchoredPosition(), Vector2(300, 100)), 0.1f);
 }
 
 TEST_F(BehavioursTest, AKeptObjectOutlivesItsSceneWithItsReferences) {

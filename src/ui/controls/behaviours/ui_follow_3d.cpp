@@ -21,7 +21,7 @@ void UIFollow3D::OnStart() {
     canvas = Required(SceneObject::Find(kCanvasPath), kCanvasPath).GetLayoutRect();
 }
 
-void UIFollow3D::OnFrame() {
+void UIFollow3D::OnLateFrame() {
     if (!parentTrans && ui) parentTrans = ui->Parent().As<LayoutRect>();
     if (!enable || !obj || !ui || !mainCamera || !uiCamera || !parentTrans || !canvas) return;
     const Vector2 canvasSize = canvas->Size();
