@@ -2,7 +2,8 @@ using Tarn;
 
 namespace HotFix_Project
 {
-    // A chat with emoji and links, a notice whose links and pictures answer taps, and a mail with inline pictures.
+    // A chat with emoji and links, and a mail with inline pictures. The notice beside them has its taps on links and
+    // pictures logged by a helper of its own, in the scene.
     [Scene("Text")]
     class TextScreen : GameScreen
     {
@@ -38,10 +39,6 @@ namespace HotFix_Project
             var mail = SceneObject.Find("Pictures/Mail").GetComponent<LinkImageText>();
             mail.text = "Well sailed <quad =1 /> 多谢相助 <quad =100 /><quad =10 /> Your share is in <a link=bank>the harbour bank</a> <quad =2 />";
             mail.onLinkClick.SetListener(FollowLink);
-
-            var notice = SceneObject.Find("Pictures/Notice/Text").GetComponent<HyperLinkImageText>();
-            notice.onHrefClick.SetListener(FollowLink);
-            notice.onImageClick.SetListener(id => Log.Info("picture tapped: " + id));
         }
 
         public override void Close() { LinkImageText.funLoadSprite = null; }

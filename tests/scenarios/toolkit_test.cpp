@@ -65,11 +65,11 @@ TEST(TextScene, LinksAndEmojiEditingReachTheScript) {
         # The second line of the wrapped link.
         drag 200 484 200 484
         until link tapped: sea:312,88
-        # The notice's link, then its gold coin.
+        # The notice's link, then its gold coin, which the scene's own helper logs.
         drag 850 520 850 520
-        until link tapped: rules
+        until 点击了 rules
         drag 900 547 900 547
-        until picture tapped: gold
+        until 点击了 gold
         click Chat/Entry
         type 好[smile][sad]!
         key Left

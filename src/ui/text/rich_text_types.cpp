@@ -44,8 +44,8 @@ void DescribeRichTextTypes(TypeRegistry& types) {
         .Method("OnReselect", &EmojiInputField::OnReselect);
 
     types.Describe<HyperLinkImageText, Text>("HyperLinkImageText")
-        .Field("onHrefClick", &HyperLinkImageText::onHrefClick, kStored | kBound)
-        .Field("onImageClick", &HyperLinkImageText::onImageClick, kStored | kBound);
+        .Field("onHrefClick", &HyperLinkImageText::onHrefClick)
+        .Field("onImageClick", &HyperLinkImageText::onImageClick);
     types.Describe<LinkImageText, Text>("LinkImageText")
         .Field("onLinkClick", &LinkImageText::onLinkClick, kStored | kBound)
         .StaticProperty(
