@@ -1,4 +1,5 @@
 using System;
+using System.Collections;
 using System.Collections.Generic;
 using System.Globalization;
 using Tarn;
@@ -14,6 +15,8 @@ namespace HotFix_Project
     {
         const int NoticeLength = 60;
         const float BoardWidth = 280;
+        // The share of its window's width that one unit of the world takes where the ship is, on any screen.
+        const double UnitShare = 0.058;
         static readonly string[] Convoy = { "Gull", "Petrel", "Tern", "Skua", "Gannet", "Fulmar", "Shag", "Puffin" };
 
         SceneObject promotion;
@@ -21,17 +24,20 @@ namespace HotFix_Project
         Camera eye;
         SceneObject ship;
         LayoutRect mark;
-        IsometrySliderTest research;
+        IsometrySlider research;
         Slider track;
         Text reading;
         AudioSource bell;
         Image bellLight;
         int windowWidth, windowHeight;
         string shownBell;
-        float shownProgress;
         bool promoting;
         Action promoted;
         int frames;
+        // The window's middle and the screen's size that the ship was last put to sea for.
+        float launchedX = float.NaN, launchedY, launchedWidth, launchedHeight;
+        // The screen's size in the frame before.
+        int lastWidth, lastHeight;
 
         public override void Open()
         {
@@ -47,7 +53,7 @@ namespace HotFix_Project
             WireChart();
             eye = SceneObject.Find("Stage/Camera").GetComponent<Camera>();
             ship = SceneObject.Find("Ship");
-            mark = SceneObject.Find("Marks/SeaSwift").layoutRect;
+            mark = SceneObject.Find("Canvas/Marks").Child("SeaSwift").layoutRect;
 
             SceneObject.Find("Logbook/Page/Leave").GetComponent<Button>().onClick.AddListener(Leave);
             var notch = SceneObject.Find("Bar/Side/Notch").GetComponent<Toggle>();
@@ -65,19 +71,16 @@ namespace HotFix_Project
 
         public override void Update(float delta)
         {
-            // The frame and the margin take their places as they start, so the ship is put to sea after them.
-            if (++frames == 3) LaunchShip();
-            if (frames >= 3) Sail();
+            // The frame and the margin take their places as they start, so the ship is put to sea after them, and
+            // again whenever the window has moved on the screen, as after a turn of the phone or a resize.
+            if (++frames >= 3)
+            {
+                LaunchShip();
+                Sail();
+            }
 
             ShowBell();
             ShowWindow();
-            if (research != null && Math.Abs(research.value - shownProgress) > 0.001f)
-            {
-                shownProgress = research.value;
-                float share = track.normalizedValue * 100;
-                reading.text = string.Format(CultureInfo.InvariantCulture, "{0:0} points fill\n{1:0.#}% of the track", shownProgress, share);
-                Note(string.Format(CultureInfo.InvariantCulture, "research at {0:0} points fills {1:0.#}% of the track", shownProgress, share));
-            }
         }
 
         public override void OnViewEvent(int id, int instanceId)
@@ -141,7 +144,7 @@ namespace HotFix_Project
                 promotion.SetActive(true);
                 number.Child("Caption").GetComponent<Text>().text = "Power";
                 number.Child("Gain").GetComponent<Text>().text = "+" + gain;
-                number.GetComponent<PowerPromoteAni>().IPromoteAni(strength, strength + gain, 10);
+                promotion.GetComponent<UIView>().StartTask(Promote(promotion.Child("Panel"), number.GetComponent<Text>(), strength, strength + gain));
                 promoting = true;
                 Note($"fleet power {strength} to {strength + gain}");
                 strength += gain;
@@ -149,10 +152,32 @@ namespace HotFix_Project
             promoted = () => power.text = "Power " + strength;
         }
 
+        // The panel rises and fades in while its number counts up in ten steps, shows the new power for a moment
+        // and closes; as a view, it then tells the screen so.
+        IEnumerator Promote(SceneObject panel, Text number, long start, long end)
+        {
+            const int steps = 10;
+            Transform rising = panel.transform;
+            Vector3 home = rising.localPosition;
+            var fade = panel.GetComponent<CanvasGroup>();
+            fade.alpha = 0;
+            for (int i = 0; i < steps; i++)
+            {
+                number.text = (start + (end - start) / steps * i).ToString(CultureInfo.InvariantCulture);
+                rising.localPosition += new Vector3(0, 7, 0);
+                fade.alpha += 1f / steps;
+                yield return Wait.Seconds(0.05);
+            }
+            number.text = end.ToString(CultureInfo.InvariantCulture);
+            yield return Wait.Seconds(0.8);
+            rising.localPosition = home;
+            promotion.SetActive(false);
+        }
+
         void WireResearch()
         {
             SceneObject card = SceneObject.Find("Research");
-            research = card.Child("Track").GetComponent<IsometrySliderTest>();
+            research = card.Child("Track").GetComponent<IsometrySlider>();
             track = card.Child("Track").GetComponent<Slider>();
             reading = card.Child("Reading").GetComponent<Text>();
             var entry = card.Child("Progress").GetComponent<InputField>();
@@ -160,10 +185,15 @@ namespace HotFix_Project
             {
                 if (!Input.WasKeyPressed("Return")) return;
                 float points;
-                if (float.TryParse(text, NumberStyles.Float, CultureInfo.InvariantCulture, out points) && points >= 0)
-                    research.value = points;
-                else
+                if (!float.TryParse(text, NumberStyles.Float, CultureInfo.InvariantCulture, out points) || points < 0)
+                {
                     Note($"\"{text}\" is no number of points");
+                    return;
+                }
+                research.SetValue(points);
+                float share = track.normalizedValue * 100;
+                reading.text = string.Format(CultureInfo.InvariantCulture, "{0:0} points fill\n{1:0.#}% of the track", points, share);
+                Note(string.Format(CultureInfo.InvariantCulture, "research at {0:0} points fills {1:0.#}% of the track", points, share));
             });
         }
 
@@ -211,13 +241,14 @@ namespace HotFix_Project
             entry.onValueChanged.AddListener(text =>
             {
                 // An emoji takes the room of the two characters that stand for it.
-                count.text = $"{EmojiText.ConvertToEmojiText(text).Length}/{NoticeLength}";
+                int length = EmojiText.ConvertToEmojiText(text).Length;
+                count.text = length > NoticeLength ? $"<color=#e2574c>{length}/{NoticeLength}</color>" : $"{length}/{NoticeLength}";
             });
-            Action<string> post = null;
+            Func<string, bool> post = null;
             entry.onEndEdit.AddListener(text =>
             {
-                if (!Input.WasKeyPressed("Return") || text == "") return;
-                post(text);
+                // A notice that the board refuses stays in the field, to be shortened.
+                if (!Input.WasKeyPressed("Return") || text == "" || !post(text)) return;
                 entry.text = "";
             });
             post = text =>
@@ -225,8 +256,9 @@ namespace HotFix_Project
                 int length = EmojiText.ConvertToEmojiText(text).Length;
                 if (length > NoticeLength)
                 {
-                    Note($"a notice of {length} characters is too long");
-                    return;
+                    count.text = $"<color=#e2574c>{length}/{NoticeLength}\ntoo long</color>";
+                    Note($"a notice of {length} characters is too long: the board takes {NoticeLength}, so shorten it and post it again");
+                    return false;
                 }
                 IList<string> pieces = lines.StripLength(text, (int)BoardWidth);
                 var shown = new List<string>();
@@ -234,6 +266,7 @@ namespace HotFix_Project
                     shown.Add($"<color={shades[i % 2]}>{pieces[i].TrimEnd('\n')}</color>");
                 lines.text = string.Join("\n", shown);
                 Note($"notice of {length} characters in {pieces.Count} lines: {string.Join(" | ", shown.ConvertAll(StripColour))}");
+                return true;
             };
             post("Harbour dues rise on Monday [anchor] 周一起港口税上调");
         }
@@ -349,17 +382,40 @@ namespace HotFix_Project
             if (!first) Note("the bell " + state);
         }
 
-        // Puts the ship on the sea below the middle of the open window.
+        // Puts the ship on the sea below the middle of the open window, as the window stands on the screen now, as far
+        // off as makes it fit the window. Where that place is above the horizon, as on a tall screen, the stage's
+        // camera looks down until it is not.
         void LaunchShip()
         {
+            // The layout takes a new screen size at the end of the frame: until then the window stands where it was.
+            bool settled = Screen.width == lastWidth && Screen.height == lastHeight;
+            lastWidth = Screen.width;
+            lastHeight = Screen.height;
+            if (!settled) return;
             LayoutRect window = SceneObject.Find("Desk/Sea").layoutRect;
             Rect area = window.rect;
             Vector2 middle = Canvas.LocalToScreen(window, new Vector2(area.x + area.width / 2, area.y + area.height * 0.3f));
-            float below = 1 - 2 * middle.y / Screen.height;
-            float spread = (float)Math.Tan(eye.fieldOfView * Math.PI / 360);
-            if (below <= 0.01f) return;
-            Vector3 onSea = eye.ScreenToWorld(new Vector3(middle.x, middle.y, eye.transform.position.y / (below * spread)));
-            ship.transform.position = new Vector3(onSea.x, 0, onSea.z);
+            float width = Canvas.LocalToScreen(window, new Vector2(area.x + area.width, area.y)).x - Canvas.LocalToScreen(window, new Vector2(area.x, area.y)).x;
+            if (Math.Abs(middle.x - launchedX) < 0.5f && Math.Abs(middle.y - launchedY) < 0.5f && Screen.width == launchedWidth &&
+                Screen.height == launchedHeight)
+                return;
+            launchedX = middle.x;
+            launchedY = middle.y;
+            launchedWidth = Screen.width;
+            launchedHeight = Screen.height;
+
+            double spread = Math.Tan(eye.fieldOfView * Math.PI / 360);
+            double above = Math.Atan((2 * middle.y / Screen.height - 1) * spread) * 180 / Math.PI;
+            double distance = Screen.height / (2 * spread * UnitShare * Math.Max(1, width));
+            double below = Math.Atan(eye.transform.position.y / distance) * 180 / Math.PI;
+            eye.transform.eulerAngles = new Vector3((float)Math.Max(0, above + below), 0, 0);
+            Vector3 near = eye.ScreenToWorld(new Vector3(middle.x, middle.y, 1));
+            Vector3 far = eye.ScreenToWorld(new Vector3(middle.x, middle.y, 2));
+            float along = near.y / (near.y - far.y);
+            ship.transform.position = new Vector3(near.x + (far.x - near.x) * along, 0, near.z + (far.z - near.z) * along);
+            // The mark shows only once the ship is at sea, and follows it from this frame on.
+            mark.owner.SetActive(true);
+            eye.StartTask(MeasureMark($"the Sea Swift is put to sea in its window at {middle.x:0}, {middle.y:0} of {Screen.width} x {Screen.height}", false));
         }
 
         void Sail()
@@ -367,19 +423,19 @@ namespace HotFix_Project
             int steps = (Input.WasKeyPressed("Right") ? 1 : 0) - (Input.WasKeyPressed("Left") ? 1 : 0);
             if (steps == 0) return;
             ship.transform.position += new Vector3(steps * 1.5f, 0, 0);
-            // The mark follows in its own frame step, so it is measured once that has run.
-            checkAt = frames + 1;
+            eye.StartTask(MeasureMark($"the Sea Swift sails at x {ship.transform.position.x:0.0}", true));
         }
 
-        int checkAt = -1;
-
-        public override void LateUpdate(float delta)
+        // Once the frame is drawn, tells how far from the ship the mark was drawn.
+        IEnumerator MeasureMark(string what, bool inLogbook)
         {
-            if (frames != checkAt) return;
+            yield return Wait.EndOfFrame();
             Vector3 seen = eye.WorldToScreen(ship.transform.position);
             Vector2 marked = Canvas.LocalToScreen(mark, new Vector2(0, 0));
             float off = (float)Math.Sqrt((seen.x - marked.x) * (seen.x - marked.x) + (seen.y - marked.y) * (seen.y - marked.y));
-            Note($"the Sea Swift sails at x {ship.transform.position.x:0.0}; its mark is {off:0} pixels off");
+            string line = $"{what}; its mark is {off:0} pixels off";
+            if (inLogbook) Note(line);
+            else Log.Info(line);
         }
 
         void Leave()

@@ -79,6 +79,22 @@ TEST(WidgetsScenario, EachWidgetAnswersRealInput) {
         type Pirates sighted off Gull Rock [angry], all ships to harbour [ship]!
         key Return
         until notice of 58 characters in 2 lines: Pirates sighted off Gull Rock [angry], all |  ships to harbour [ship]!
+        # Too long for the board: the notice stays in the field, and the logbook says why.
+        click Board/Entry
+        type Pirates sighted off Gull Rock, every ship of the convoy to harbour!
+        key Return
+        until a notice of 67 characters is too long: the board takes 60, so shorten it and post it again
+        click Board/Entry
+        key End
+        key Backspace
+        key Backspace
+        key Backspace
+        key Backspace
+        key Backspace
+        key Backspace
+        key Backspace
+        key Return
+        until notice of 60 characters in
         key Right
         until its mark is 0 pixels off
         click Bar/Side/Notch
@@ -120,15 +136,26 @@ TEST(WidgetsScenario, TheOfficeKeepsItsShapeOnAWideScreen) {
     }
 }
 
-// Whether some pixel of the box, from the top left corner, has nearly this colour.
-bool BoxHolds(const std::string& file, Box box, Color colour) {
+// Whether some pixel of the box, from the top left corner, passes the test.
+template <class Test>
+bool BoxHas(const std::string& file, Box box, Test test) {
     const auto picture = PixelTexture::Decode(Files::ReadBytes(file));
     for (int y = box.top; y < box.top + box.height; ++y) {
         for (int x = box.left; x < box.left + box.width; ++x) {
-            if (ColourDistance(PixelFromTop(*picture, x, y), colour) < 0.1f) return true;
+            if (test(PixelFromTop(*picture, x, y))) return true;
         }
     }
     return false;
+}
+
+// Whether some pixel of the box, from the top left corner, has nearly this colour.
+bool BoxHolds(const std::string& file, Box box, Color colour) {
+    return BoxHas(file, box, [&](Color pixel) { return ColourDistance(pixel, colour) < 0.1f; });
+}
+
+// The Sea Swift's hull, lit from any side: a dark brown, which nothing else of the office has.
+bool IsHull(Color pixel) {
+    return pixel.r > 0.2f && pixel.r < 0.6f && pixel.r > pixel.g && pixel.r - pixel.b > 0.1f;
 }
 
 // Whether the colour shows in the box of the picture `shown` and not in that of the picture `gone`.
@@ -137,6 +164,106 @@ testing::AssertionResult ShowsOnlyIn(const std::string& shown, const std::string
     if (!BoxHolds(shown, box, colour)) return testing::AssertionFailure() << "Nothing of it in " << shown;
     if (BoxHolds(gone, box, colour)) return testing::AssertionFailure() << "Some of it in " << gone;
     return testing::AssertionSuccess();
+}
+
+// The Sea Swift is put to sea in the open window of the office, whatever the screen's shape, and its mark is
+// drawn over it. On a tall screen that window stands above the horizon, so the stage looks down.
+TEST(WidgetsScenario, TheSeaSwiftSailsInItsWindowOnEveryShape) {
+    const TempFolder folder;
+    // The open window on each screen, a little inside its edges.
+    const std::tuple<const char*, const char*, Box> shapes[] = {
+        {"1080x2400", "1080 x 2400", {740, 430, 320, 120}},
+        {"2400x1080", "2400 x 1080", {1530, 722, 556, 192}},
+        {"800x600", "800 x 600", {548, 320, 240, 80}},
+        {"3440x1440", "3440 x 1440", {2162, 962, 740, 256}}};
+    for (const auto& [resolution, screen, window] : shapes) {
+        SCOPED_TRACE(resolution);
+        const std::string picture = folder / (std::string(resolution) + ".png");
+        const PlayResult result = PlayScene(
+            "Widgets",
+            fmt::format("until of {}; its mark is 0 pixels off\nwait 0.3\nscreenshot {}\n", screen, picture),
+            {"--resolution", resolution});
+        ASSERT_EQ(result.status, 0) << result.log;
+        EXPECT_TRUE(BoxHas(picture, window, IsHull));
+        EXPECT_TRUE(BoxHolds(picture, window, kBrass));
+    }
+}
+
+// Until the ship is at sea, its mark is not shown: before, it stood over the empty convoy list.
+TEST(WidgetsScenario, TheMarkShowsOnlyOnceTheShipIsAtSea) {
+    const TempFolder folder;
+    const std::string early = folder / "early.png", atSea = folder / "at_sea.png";
+    const PlayResult result = PlayAt720("Widgets", fmt::format(R"(
+        wait 0.5
+        screenshot {}
+        until sample started
+        wait 0.3
+        screenshot {}
+    )",
+                                                               early, atSea));
+    ASSERT_EQ(result.status, 0) << result.log;
+    constexpr Box kOverTheConvoy{600, 515, 260, 40}, kSeaWindow{870, 506, 396, 138};
+    EXPECT_FALSE(BoxHolds(early, kOverTheConvoy, kBrass));
+    EXPECT_TRUE(ShowsOnlyIn(atSea, early, kSeaWindow, kBrass));
+}
+
+// The columns of the box in which some pixel passes the test, from the box's left edge.
+template <class Test>
+std::vector<bool> ColumnsWith(const PixelTexture& picture, Box box, Test test) {
+    std::vector<bool> columns(box.width);
+    for (int x = 0; x < box.width; ++x) {
+        for (int y = box.top; y < box.top + box.height && !columns[x]; ++y)
+            columns[x] = test(PixelFromTop(picture, box.left + x, y));
+    }
+    return columns;
+}
+
+// The first and the last column that is set, or -1 for none.
+std::pair<int, int> Extent(const std::vector<bool>& columns) {
+    const auto first = std::ranges::find(columns, true);
+    if (first == columns.end()) return {-1, -1};
+    const auto last = std::find(columns.rbegin(), columns.rend(), true);
+    return {static_cast<int>(first - columns.begin()), static_cast<int>(columns.rend() - last - 1)};
+}
+
+// The promotion's row reads from the left, each part clear of the next: "Power", the number, the arrow and
+// the gain. The number has room for seven digits.
+TEST(WidgetsScenario, ThePromotionsTextsStandApart) {
+    const TempFolder folder;
+    const std::string picture = folder / "promotion.png";
+    const PlayResult result = PlayAt720("Widgets", fmt::format(R"(
+        until sample started
+        click Fleet/Upgrade
+        until fleet power 12000 to 13250
+        wait 0.9
+        screenshot {}
+    )",
+                                                               picture));
+    ASSERT_EQ(result.status, 0) << result.log;
+    // The row of the risen panel, right of its icon.
+    constexpr Box kRow{112, 490, 300, 60};
+    const auto shot = PixelTexture::Decode(Files::ReadBytes(picture));
+    constexpr Color kCaption = Color::FromBytes(0xee, 0xf4, 0xf8), kGain = Color::FromBytes(0x9b, 0xe0, 0xa8);
+    const auto near = [](Color colour) {
+        return [=](Color pixel) { return ColourDistance(pixel, colour) < 0.15f; };
+    };
+    const auto [captionLeft, captionRight] = Extent(ColumnsWith(*shot, kRow, near(kCaption)));
+    const auto [numberLeft, numberRight] = Extent(ColumnsWith(*shot, kRow, near(kBrass)));
+    const std::vector<bool> green = ColumnsWith(*shot, kRow, near(kGain));
+    const auto [greenLeft, greenRight] = Extent(green);
+    ASSERT_GE(captionLeft, 0);
+    ASSERT_GE(numberLeft, 0);
+    ASSERT_GE(greenLeft, 0);
+    EXPECT_GT(numberLeft - captionRight, 8) << captionRight << " " << numberLeft;
+    EXPECT_GT(greenLeft - numberRight, 8) << numberRight << " " << greenLeft;
+    // The arrow is narrow, and some columns without green part it from the gain.
+    const int arrowRight =
+        static_cast<int>(std::find(green.begin() + greenLeft, green.end(), false) - green.begin());
+    const int gainLeft =
+        static_cast<int>(std::find(green.begin() + arrowRight, green.end(), true) - green.begin());
+    EXPECT_LT(arrowRight - greenLeft, 20);
+    EXPECT_GE(gainLeft - arrowRight, 3);
+    EXPECT_GT(greenRight - gainLeft, 30);
 }
 
 // The agreement's address line is coloured, and a tap on that line opens it. There is no server, so the
@@ -279,6 +406,7 @@ TEST(WidgetsScenario, OnlyADesktopBuildShapesItsWindow) {
         screenshot {}
         click Window/Frameless
         until the window is 1024 x 768
+        until of 1024 x 768; its mark is 0 pixels off
         wait 0.3
         screenshot {}
     )",
@@ -303,6 +431,10 @@ TEST(WidgetsScenario, OnlyADesktopBuildShapesItsWindow) {
     const auto picture = PixelTexture::Decode(Files::ReadBytes(frameless));
     EXPECT_EQ(picture->Width(), 1024);
     EXPECT_EQ(picture->Height(), 768);
+    // The Sea Swift is put to sea again in the open window, which the new size has moved.
+    constexpr Box kSeaWindowAt1024{700, 410, 308, 100};
+    EXPECT_TRUE(BoxHas(frameless, kSeaWindowAt1024, IsHull));
+    EXPECT_FALSE(BoxHas(frameless, {700, 530, 324, 130}, IsHull));
 }
 
 // The chart is a scene of its own, added beside the office: it shows over it, and once it is put away the

@@ -41,14 +41,7 @@ void DescribeBehaviourTypes(TypeRegistry& types) {
         .Field("enable", &UIFollow3D::enable)
         .Field("mainCamera", &UIFollow3D::mainCamera)
         .Field("uiCamera", &UIFollow3D::uiCamera);
-    // The script cannot run a native routine itself, so the bound form runs it on the component.
-    types.Describe<PowerPromoteAni, Component>("PowerPromoteAni")
-        .Method(
-            "IPromoteAni",
-            [](PowerPromoteAni& promotion, std::int64_t start, std::int64_t end, int speed) {
-                promotion.StartTask(promotion.IPromoteAni(start, end, speed));
-            },
-            kBound);
+    types.Describe<PowerPromoteAni, Component>("PowerPromoteAni");
     types.Describe<ReferenceCollectorData>("ReferenceCollectorData")
         .Field("key", &ReferenceCollectorData::key)
         .Field("data", &ReferenceCollectorData::data);

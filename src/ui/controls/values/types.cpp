@@ -52,7 +52,7 @@ void DescribeValueControlTypes(TypeRegistry& types) {
         .Field("values", &IsometrySlider::values, kStored | kBound)
         .Method("SetValue", &IsometrySlider::SetValue, kBound);
     types.Describe<IsometrySliderTest, IsometrySlider>("IsometrySliderTest")
-        .Field("value", &IsometrySliderTest::value, kStored | kBound);
+        .Field("value", &IsometrySliderTest::value);
 }
 
 }  // namespace tarn
