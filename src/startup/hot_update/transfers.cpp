@@ -3,6 +3,7 @@
 #include "core/log/logger.h"
 #include "engine/base/digest.h"
 #include "engine/base/job.h"
+#include "engine/base/strings.h"
 #include "engine/base/time.h"
 #include "engine/web/web_request.h"
 #include "platform/wx_tool.h"
@@ -172,6 +173,9 @@ Task ResHotUpdate::Download(AssetInfo entry, FileKind kind) {
             co_await Discard(target);
         } else {
             Log::Error("下载失败={}={}", entry.name, outcome->error);
+            // For a full disk the downloader has deleted the partial file already, and the run ends here.
+            if (isPackage && Contains(outcome->error, "Disk full. Path"))
+                persisted_.SetPresent(entry.name, 0);
             co_await AwaitFileNotice(outcome->error);
             DownLoadFile::Instance().StopDownLoad();
             co_await Discard(partial);

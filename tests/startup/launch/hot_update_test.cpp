@@ -63,12 +63,14 @@ TEST_F(HotUpdateTest, AShippedPackageThatIsMissingOrDamagedIsDownloaded) {
     sample.ExpectUpToDate();
 }
 
+// In a window the player confirms the notice; headless, the player quits at once.
 TEST_F(HotUpdateTest, AFullDiskEndsTheRun) {
+    App().isHeadless = false;
     sample.Pack();
     Open();
     std::filesystem::create_symlink("/dev/full", sample.Data("AssetBundles/settings.dat.saving"));
     Confirm(17);
-    EXPECT_EQ(App().exitStatus, 0);
+    EXPECT_EQ(App().exitStatus, 1);
     EXPECT_FALSE(log.Has("进入游戏"));
 }
 
