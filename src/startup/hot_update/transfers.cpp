@@ -162,7 +162,16 @@ Task ResHotUpdate::Download(AssetInfo entry, FileKind kind) {
                 co_await digest;
                 md5 = digest->Result();
             }
-            if (md5 == entry.md5) break;
+            if (md5 == entry.md5) {
+                // The compare of the next start would take it for a damaged file.
+                if (const std::int64_t size = FileSize(target); size != entry.size) {
+                    Log::Warning(
+                        "{} has the listed MD5 and {} bytes, but its list gives {}, so it will be "
+                        "fetched again at every start",
+                        entry.name, size, entry.size);
+                }
+                break;
+            }
             if (present > 0 && std::exchange(mayStartOver, false)) {
                 Log::Warning("{} does not match after a resume, and is fetched again from the start",
                              entry.name);
