@@ -80,18 +80,28 @@ TEST_F(ScreenTest, TheNoticeCallsItsLatestCallbackOnceAfterItHasClosed) {
     EXPECT_EQ(UIRoot::Instance->TrNoticeCanvas->ChildCount(), 1);
 }
 
-TEST_F(ScreenTest, OnlyAFullDiskShowsItsNoticeWhichDeletesTheFileAndQuits) {
+// Headless, where nobody would confirm it, the player quits at once.
+TEST_F(ScreenTest, OnlyAFullDiskShowsItsNoticeWhichDeletesTheFileAndQuitsWithOne) {
     const std::string partial = folder / "a.temp";
     Files::Save(partial, "half");
+    App().isHeadless = false;
     UINotice::ShowNotice_DiskFull("Permission denied", partial);
     EXPECT_FALSE(SceneObject::Find("Bg/Yes"));
 
     UINotice::ShowNotice_DiskFull("Disk full. Path " + partial, partial);
     Run(0.4);
+    EXPECT_FALSE(App().exitStatus);
     Confirm();
     Run(0.4);
     EXPECT_FALSE(Files::Exists(partial));
-    EXPECT_TRUE(App().exitStatus);
+    EXPECT_EQ(App().exitStatus, 1);
+
+    App().exitStatus.reset();
+    App().isHeadless = true;
+    Files::Save(partial, "half");
+    UINotice::ShowNotice_DiskFull("Disk full. Path " + partial, partial);
+    EXPECT_FALSE(Files::Exists(partial));
+    EXPECT_EQ(App().exitStatus, 1);
 }
 
 TEST_F(ScreenTest, MusicFadesFromOneClipToTheNextAndBackToItsVolume) {

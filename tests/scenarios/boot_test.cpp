@@ -15,6 +15,7 @@
 namespace tarn {
 namespace {
 
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
@@ -124,11 +125,13 @@ TEST_F(BootTest, EveryFaultEndsWithSoundFiles) {
     sample.ExpectUpToDate();
 }
 
-TEST_F(BootTest, AFullDiskQuitsAndTheNextStartGoesOn) {
+// Headless, nobody would confirm the notice.
+TEST_F(BootTest, AFullDiskQuitsWithOneAndTheNextStartGoesOn) {
     sample.Pack();
     std::filesystem::create_directories(sample.Data("AssetBundles"));
     std::filesystem::create_symlink("/dev/full", sample.Data("AssetBundles/settings.dat.saving"));
-    EXPECT_THAT(Boot(kAccept + "until Disk full\n" + kConfirm + "wait 60\n"), Not(HasSubstr("AB包复制结束")));
+    EXPECT_THAT(Boot(kAccept + "wait 600\n", 1),
+                AllOf(HasSubstr("Disk full. Path"), Not(HasSubstr("AB包复制结束"))));
     Boot(kArrive);
     sample.ExpectUpToDate();
 }

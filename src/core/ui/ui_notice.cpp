@@ -68,11 +68,14 @@ void ShowNotice(const std::string& msg, Action callBack) {
 
 void ShowNotice_DiskFull(const std::string& errorMsg, const std::string& filePath) {
     if (!Contains(errorMsg, "Disk full. Path")) return;
-    ShowNotice(StartupText(kDiskFullText), [filePath] {
+    // The game has not come up, so it ends as a start that failed.
+    const auto leave = [filePath] {
         std::error_code ignored;
         if (Files::Exists(filePath)) std::filesystem::remove(filePath, ignored);
-        App().Quit();
-    });
+        App().Quit(1);
+    };
+    if (App().isHeadless) return leave();  // nobody would confirm it
+    ShowNotice(StartupText(kDiskFullText), leave);
 }
 
 }  // namespace tarn::UINotice

@@ -20,8 +20,8 @@ namespace UINotice {
 // open is replaced, and its callback is never called.
 void ShowNotice(const std::string& msg, Action callBack);
 
-// For an error that contains "Disk full. Path": says so, and on confirmation deletes the file and quits.
-// Any other error is ignored.
+// For an error that contains "Disk full. Path": says so, and on confirmation deletes the file and quits with
+// 1. A headless player does that at once. Any other error is ignored.
 void ShowNotice_DiskFull(const std::string& errorMsg, const std::string& filePath);
 
 }  // namespace UINotice

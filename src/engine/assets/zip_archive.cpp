@@ -62,8 +62,11 @@ bool InflateRaw(zip_t* archive, size_t index, std::uint64_t announced, Bytes& ou
     output.resize(kPieceSize);
     std::uint64_t total = 0;
     uLong checksum = crc32(0, nullptr, 0);
+    // Input is read only once zlib has made all it can of the last: a few bytes of a long run of one value
+    // can fill more than one piece of output.
+    bool outputFull = false;
     for (int result = Z_OK; result != Z_STREAM_END;) {
-        if (stream.avail_in == 0) {
+        if (stream.avail_in == 0 && !outputFull) {
             const zip_int64_t count = zip_fread(file.get(), input.data(), input.size());
             if (count < 0) throw failure(zip_file_strerror(file.get()));
             if (count == 0) throw failure("it is shorter than announced");
@@ -73,8 +76,11 @@ bool InflateRaw(zip_t* archive, size_t index, std::uint64_t announced, Bytes& ou
         stream.next_out = output.data();
         stream.avail_out = static_cast<uInt>(output.size());
         result = inflate(&stream, Z_NO_FLUSH);
-        if (result != Z_OK && result != Z_STREAM_END) throw failure("Compression error");
+        // Output that ended a piece exactly may have left nothing to make without more input.
+        const bool starved = result == Z_BUF_ERROR && stream.avail_in == 0;
+        if (result != Z_OK && result != Z_STREAM_END && !starved) throw failure("Compression error");
         const size_t made = output.size() - stream.avail_out;
+        outputFull = stream.avail_out == 0;
         total += made;
         if (total > announced) throw failure("it is longer than announced");
         checksum = crc32(checksum, output.data(), static_cast<uInt>(made));
@@ -83,6 +89,23 @@ bool InflateRaw(zip_t* archive, size_t index, std::uint64_t announced, Bytes& ou
     if (total < announced) throw failure("it is shorter than announced");
     if (checksum != status.crc) throw failure("CRC error");
     return true;
+}
+
+// A stored entry is its packed bytes, and deflate makes at most 258 bytes of two bits. Nothing for the other
+// methods, whose bounds are looser or unknown.
+std::optional<std::uint64_t> MostThatUnpacks(zip_t* archive, size_t index) {
+    constexpr std::uint64_t kDeflateMostPerByte = 1032;
+    zip_stat_t status;
+    if (zip_stat_index(archive, index, 0, &status) != 0 ||
+        (status.valid & (ZIP_STAT_COMP_SIZE | ZIP_STAT_COMP_METHOD)) !=
+            (ZIP_STAT_COMP_SIZE | ZIP_STAT_COMP_METHOD)) {
+        return std::nullopt;
+    }
+    if (status.comp_method == ZIP_CM_STORE) return status.comp_size;
+    if (status.comp_method == ZIP_CM_DEFLATE && status.comp_size <= UINT64_MAX / kDeflateMostPerByte) {
+        return status.comp_size * kDeflateMostPerByte;
+    }
+    return std::nullopt;
 }
 
 }  // namespace
@@ -136,10 +159,16 @@ void ZipReader::Stream(size_t index, const std::function<void(ByteView)>& take) 
     if (total < entry.size) throw failure("it is shorter than announced");
 }
 
-Bytes ZipReader::Read(size_t index) {
-    if (const ZipEntry entry = Entry(index); entry.size > kLargestRead) {
+Bytes ZipReader::Read(size_t index, std::uint64_t largest) {
+    const ZipEntry entry = Entry(index);
+    if (const std::optional<std::uint64_t> most = MostThatUnpacks(archive_, index);
+        most && entry.size > *most) {
+        throw Error("{}: {}: it announces {} bytes, more than its packed bytes can hold ({})", path_,
+                    entry.name, entry.size, *most);
+    }
+    if (entry.size > largest) {
         throw Error("{}: {}: it announces {} bytes, more than the {} that are read at once", path_,
-                    entry.name, entry.size, kLargestRead);
+                    entry.name, entry.size, largest);
     }
     Bytes content;
     Stream(index, [&](ByteView piece) { content.insert(content.end(), piece.begin(), piece.end()); });

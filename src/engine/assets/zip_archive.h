@@ -37,10 +37,11 @@ public:
     // Hands the content over piece by piece. It throws on a wrong checksum, which shows only after the last
     // piece, and before it would hand over more than the announced size.
     void Stream(size_t index, const std::function<void(ByteView)>& take);
-    // The whole content. Memory grows with what really arrives, not with the announced size, and an entry
-    // that announces more than kLargestRead is refused before it is opened. Stream has no such limit.
-    static constexpr std::uint64_t kLargestRead = 256 << 20;
-    Bytes Read(size_t index);
+    // The whole content. Memory grows with what really arrives, not with the announced size. An entry is
+    // refused before it is opened when it announces more than `largest` bytes, or more than its packed bytes
+    // can hold: as many when stored, 1032 times as many when deflated. Stream has no such limit.
+    static constexpr std::uint64_t kLargestRead = std::uint64_t{2} << 30;
+    Bytes Read(size_t index, std::uint64_t largest = kLargestRead);
 
 private:
     std::string path_;

@@ -42,6 +42,10 @@ public:
         Set(CURLOPT_WRITEFUNCTION, &OnData);
         Set(CURLOPT_WRITEDATA, this);
         FollowEnvironment();
+        if (transfer_->stallSeconds > 0) {
+            Set(CURLOPT_LOW_SPEED_LIMIT, 1L);
+            Set(CURLOPT_LOW_SPEED_TIME, static_cast<long>(transfer_->stallSeconds));
+        }
 
         if (const auto& body = transfer_->postBody) {
             Set(CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(body->size()));

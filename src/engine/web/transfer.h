@@ -19,6 +19,7 @@ public:
     std::optional<Bytes> postBody;
     FormFields headers;
     std::shared_ptr<WebReceiver> receiver;
+    int stallSeconds = 0;  // 0 for no limit
 
     // For the thread that carries it. The first two give false when it should stop.
     bool TakeHead(const AnswerHead& head);

@@ -76,6 +76,12 @@ void WebRequest::SetReceiver(std::shared_ptr<WebReceiver> receiver) {
     transfer_->receiver = std::move(receiver);
 }
 
+void WebRequest::SetStallLimit(int seconds) {
+    RequireUnsent();
+    if (seconds < 1) throw Error("A stall limit of {} s is below a second", seconds);
+    transfer_->stallSeconds = seconds;
+}
+
 std::shared_ptr<WebRequest> WebRequest::Send() {
     RequireUnsent();
     sent_ = true;

@@ -19,8 +19,8 @@ class Transfer;
 //   if (request->Succeeded()) Use(request->Text()); else Complain(request->ErrorText());
 //
 // Once sent it keeps itself alive until it ends, so it may be sent and forgotten. The bytes move on a thread
-// of their own, whatever the frame rate. There is no time-out. Certificates are verified, and redirects are
-// followed as long as they stay on http and https. Main thread only, but for SendAndWait.
+// of their own, whatever the frame rate. There is no time-out but SetStallLimit's. Certificates are verified,
+// and redirects are followed as long as they stay on http and https. Main thread only, but for SendAndWait.
 class WebRequest final : public Operation {
 public:
     // Blanks and other characters that cannot stand in an address are escaped here.
@@ -35,6 +35,9 @@ public:
     void SetHeader(std::string name, std::string value);
     // Streams the body of a successful answer into `receiver` instead of keeping it.
     void SetReceiver(std::shared_ptr<WebReceiver> receiver);
+    // Before sending: over http and https, the request ends as a network error once nothing has come for
+    // `seconds` (at least 1), be it the answer's head or its body.
+    void SetStallLimit(int seconds);
 
     // Starts the request and gives it back. It ends in a later frame.
     std::shared_ptr<WebRequest> Send();

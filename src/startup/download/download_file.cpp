@@ -1,8 +1,13 @@
 #include "startup/download/download_file.h"
 
+#include <climits>
 #include <filesystem>
 
 #include "core/ui/ui_notice.h"
+#include "engine/assets/asset.h"
+#include "engine/assets/builtin_resources.h"
+#include "engine/base/error.h"
+#include "engine/base/json.h"
 #include "engine/base/services.h"
 #include "engine/base/strings.h"
 #include "engine/base/worker_pool.h"
@@ -59,9 +64,28 @@ void DownLoadFile::DownLoadRes(const std::string& downPath, const std::string& s
     handler->KeepDigest(Service<WorkerPool>());
     request->SetReceiver(handler);
     request->SetHeader("Range", fmt::format("bytes={}-", handler->NowLength()));
+    request->SetStallLimit(StallSeconds());
     arrivedMD5_.erase(downPath);
     downReqMap[downPath] = request->Send();
     downTasks.push_back(StartTask(Watch(request, handler, std::move(callback), std::move(callback_error))));
+}
+
+int DownLoadFile::StallSeconds() {
+    if (stallSeconds_ > 0) return stallSeconds_;
+    constexpr char kSettings[] = "Settings/Downloads";
+    std::int64_t seconds = 30;
+    if (const auto settings = BuiltinResources::Get<TextAsset>(kSettings)) {
+        try {
+            seconds = Json::Parse(settings->Text()).LongOr("stallSeconds", seconds);
+        } catch (const Error& error) {
+            throw Error("{}: {}", kSettings, error.what());
+        }
+        if (seconds < 1 || seconds > INT_MAX) {
+            throw Error("{}: \"stallSeconds\" is {}, which is no number of seconds to wait", kSettings,
+                        seconds);
+        }
+    }
+    return stallSeconds_ = static_cast<int>(seconds);
 }
 
 Task DownLoadFile::Watch(std::shared_ptr<WebRequest> request, std::shared_ptr<DownloadFileHandler> handler,

@@ -19,7 +19,9 @@ template <class... Args>
 using Callback = ActionOf<Args...>;
 
 // Downloads files with resume. What has arrived lives in a partial file beside the target (see
-// partial_file.h), which replaces the target once it is whole. Checking the content is up to the caller.
+// partial_file.h), which replaces the target once it is whole. Checking the content is up to the caller. A
+// transfer that receives nothing for 30 s fails as a lost connection would; the built-in resource
+// "Settings/Downloads" may set another time, as {"stallSeconds": 30}.
 class DownLoadFile : public Component {
 public:
     // Made at its first use and kept across scene loads.
@@ -43,6 +45,7 @@ protected:
     void OnDestroy() override { StopDownLoad(); }
 
 private:
+    int StallSeconds();
     Task Watch(std::shared_ptr<WebRequest> request, std::shared_ptr<DownloadFileHandler> handler,
                Callback<float, float> callback, Callback<std::string> callback_error);
 
@@ -50,6 +53,7 @@ private:
     std::map<std::string, std::shared_ptr<WebRequest>> downReqMap;
     std::vector<TaskHandle> downTasks;
     std::map<std::string, std::string> arrivedMD5_;
+    int stallSeconds_ = 0;  // 0 until the setting has been read
 };
 
 }  // namespace tarn::DownLoad

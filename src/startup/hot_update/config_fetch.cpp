@@ -1,6 +1,7 @@
 // The hot update's first step: the four texts that say what there should be.
 
 #include "core/log/logger.h"
+#include "core/ui/startup_failure.h"
 #include "engine/assets/asset_packages.h"
 #include "engine/base/date_time.h"
 #include "engine/base/services.h"
@@ -70,6 +71,11 @@ Task ResHotUpdate::FetchConfigs() {
             } catch (const Error& malformed) {
                 error = malformed.what();
             }
+        }
+        if (curConfigIndex == ConfigText::ShippedPackages) {
+            // It is the application's own, so fetching it again would meet the same fault.
+            FailStartup(Contains(error, kShippedListFile) ? error : fmt::format("{}: {}", url, error));
+            co_return;
         }
         Log::Error("配置下载失败：{}={}", error, url);
         co_await AwaitNotice(StartupText::NetworkError);

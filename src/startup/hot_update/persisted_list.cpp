@@ -24,6 +24,17 @@ std::string Write(const AssetList& records) {
 
 }  // namespace
 
+void ForgetLastTotalSize() {
+    if (!WXTool::Prefs_HasKey(lastTotalSize)) return;
+    WXTool::Prefs_DeleteKey(lastTotalSize);
+    try {
+        WXTool::Prefs_Save();
+    } catch (const std::exception& failure) {
+        // The store tries again by itself.
+        Log::Warning("The end of the downloads' total is not saved yet: {}", failure.what());
+    }
+}
+
 std::string PersistedList::persistFilePath() {
     return App().persistentDataPath + "/" + kPersistFile;
 }
@@ -38,7 +49,7 @@ void PersistedList::CreatePersistRes(const AssetList& remote) {
     for (AssetInfo& record : records) record.size = 0;
     const std::string md5 = Write(records);
     Logger::Log(fmt::format("Json创建_MD5={}={}={}", md5, remote.size(), records.size()));
-    WXTool::Prefs_DeleteKey(lastTotalSize);
+    ForgetLastTotalSize();
 }
 
 void PersistedList::ReadPersistRes(const AssetList& remote) {

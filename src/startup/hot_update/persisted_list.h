@@ -11,6 +11,10 @@ namespace tarn {
 // The persisted total of the downloads that are not finished, so that their bar goes on where it stopped.
 inline constexpr char lastTotalSize[] = "LastTotalSize";
 
+// Deletes that total and saves the store at once: a stale total left by a run killed within the second would
+// be taken for the start of the next update, whose bar would then begin near its end.
+void ForgetLastTotalSize();
+
 // "res_versions_persist": for each package, how many of its bytes are here. The file's own digest is kept in
 // the key-value store. Writing throws when it fails.
 class PersistedList {

@@ -3,6 +3,7 @@
 #include "core/log/logger.h"
 #include "engine/base/digest.h"
 #include "engine/base/job.h"
+#include "engine/base/strings.h"
 #include "engine/base/time.h"
 #include "engine/web/web_request.h"
 #include "platform/wx_tool.h"
@@ -161,7 +162,16 @@ Task ResHotUpdate::Download(AssetInfo entry, FileKind kind) {
                 co_await digest;
                 md5 = digest->Result();
             }
-            if (md5 == entry.md5) break;
+            if (md5 == entry.md5) {
+                // The compare of the next start would take it for a damaged file.
+                if (const std::int64_t size = FileSize(target); size != entry.size) {
+                    Log::Warning(
+                        "{} has the listed MD5 and {} bytes, but its list gives {}, so it will be "
+                        "fetched again at every start",
+                        entry.name, size, entry.size);
+                }
+                break;
+            }
             if (present > 0 && std::exchange(mayStartOver, false)) {
                 Log::Warning("{} does not match after a resume, and is fetched again from the start",
                              entry.name);
@@ -172,6 +182,9 @@ Task ResHotUpdate::Download(AssetInfo entry, FileKind kind) {
             co_await Discard(target);
         } else {
             Log::Error("下载失败={}={}", entry.name, outcome->error);
+            // For a full disk the downloader has deleted the partial file already, and the run ends here.
+            if (isPackage && Contains(outcome->error, "Disk full. Path"))
+                persisted_.SetPresent(entry.name, 0);
             co_await AwaitFileNotice(outcome->error);
             DownLoadFile::Instance().StopDownLoad();
             co_await Discard(partial);

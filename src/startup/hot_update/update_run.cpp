@@ -65,7 +65,7 @@ Task ResHotUpdate::BringUpToDate(bool& transferred) {
         co_await DownloadAll(plan.downloads);
         UpdateProgressUI(0, 1, true);
         co_await Seconds(0.5);
-        WXTool::Prefs_DeleteKey(lastTotalSize);
+        ForgetLastTotalSize();
     }
 
     panel_.ShowBar(false);

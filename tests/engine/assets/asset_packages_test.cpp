@@ -1,5 +1,6 @@
 #include "engine/assets/asset_packages.h"
 
+#include "engine/assets/builtin_resources.h"
 #include "engine/assets/packages/package_index.h"
 #include "engine/base/application.h"
 #include "engine/base/digest.h"
@@ -60,6 +61,13 @@ TEST_F(AssetPackagesTest, WhatCannotBeLoadedEndsEmptyWithAnErrorThatNamesIt) {
         EXPECT_THAT(load->ErrorText(), HasSubstr(load->Key()));
     }
     EXPECT_EQ(log.Lines(LogType::Error).size(), 6);
+}
+
+TEST_F(AssetPackagesTest, TheLargestEntryReadIsASetting) {
+    BuiltinResources::Add("Settings/Packages.json", R"({"largestEntryMiB": 1})");
+    OfferAssets({{"Large.txt", std::string((1 << 20) + 1, 'x')}, {"Fits.txt", std::string(1 << 20, 'x')}});
+    EXPECT_THAT(TextOf("Large"), HasSubstr("Large.txt: it announces 1048577 bytes, more than the 1048576"));
+    EXPECT_EQ(TextOf("Fits").size(), 1 << 20);
 }
 
 TEST_F(AssetPackagesTest, InstancesAndScenesComeAndGo) {

@@ -39,12 +39,27 @@ TEST(ZipArchiveTest, RefusesAnEntryThatIsNotWhatTheDirectorySays) {
     Files::Save(folder / "b.zip", sound.substr(0, 40));
     EXPECT_THROW(ZipReader(folder / "b.zip"), Error);
 
-    // An entry that claims 2 GiB is not read into memory, whatever it holds.
+    // An entry that claims 2 GiB is not read into memory: its few packed bytes cannot make that much.
     std::string huge = sound;
     huge.replace(huge.find("PK\x01\x02") + 24, 4, "\xF0\xFF\xFF\x7F");
     Files::Save(folder / "c.zip", huge);
     EXPECT_THAT([&] { ZipReader(folder / "c.zip").Read(0); },
-                testing::ThrowsMessage<Error>(testing::HasSubstr("entry: it announces 2147483632 bytes")));
+                testing::ThrowsMessage<Error>(testing::HasSubstr(
+                    "entry: it announces 2147483632 bytes, more than its packed bytes can hold")));
+}
+
+// What the entry can hold bounds a read, and so does the caller's limit, which by default spans gibibytes.
+TEST(ZipArchiveTest, ReadsAnEntryOfAnySizeThatItsPackedBytesAndTheLimitAllow) {
+    const TempFolder folder;
+    constexpr size_t kLarge = (256 << 20) + 1;
+    WriteZip(folder / "a.zip", {{"large", Bytes(kLarge)}, {"small", Bytes(1000, 7)}});
+    ZipReader reader(folder / "a.zip");
+    EXPECT_EQ(reader.Read(*reader.Find("large")).size(), kLarge);
+    EXPECT_EQ(reader.Read(*reader.Find("small"), 1000), Bytes(1000, 7));
+    EXPECT_THAT(
+        [&] { reader.Read(*reader.Find("small"), 999); },
+        testing::ThrowsMessage<Error>(testing::HasSubstr("small: it announces 1000 bytes, more than the "
+                                                         "999 that are read at once")));
 }
 
 }  // namespace

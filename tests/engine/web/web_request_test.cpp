@@ -161,6 +161,21 @@ TEST_F(WebRequestThreads, AbortEndsAtOnceAndSilencesTheReceiver) {
     EXPECT_EQ(receiver->count, 250u);
 }
 
+TEST_F(WebRequestThreads, AStallLimitEndsATransferThatReceivesNothingForThatLong) {
+    server.Answer("/slow", Noise(1000));
+    server.AddFault({.stallAfter = 250});
+    const auto request = Streamed("/slow");
+    EXPECT_THROW(request->SetStallLimit(0), Error);
+    request->SetStallLimit(1);
+    const double started = Time::Real();
+    Fetch(request);
+    EXPECT_TRUE(request->IsNetworkError());
+    EXPECT_THAT(request->ErrorText(), HasSubstr("too slow"));
+    EXPECT_GE(Time::Real() - started, 1);
+    EXPECT_EQ(receiver->count, 250u);
+    server.ClearFaults();
+}
+
 TEST_F(WebRequestThreads, APollSeesATransferEndedWithinTheFrame) {
     server.Answer("/file", "content");
     const auto request = WebRequest::Get(server.Url("/file"))->Send();

@@ -11,6 +11,7 @@
 #include "startup/hot_update/update_progress.h"
 #include "startup/hot_update/version_list.h"
 #include "support/engine_test.h"
+#include "support/log_capture.h"
 
 namespace tarn {
 namespace {
@@ -24,35 +25,70 @@ std::vector<std::string> Names(const AssetList& list) {
     return names;
 }
 
-TEST(VersionListTest, KeepsTheFirstRecordOfEachNameInOrder) {
+// Digests as a tool may write them, and as they are kept.
+const std::string kUpper(32, 'A'), kLower(32, 'a'), kDigits(32, '1');
+
+TEST(VersionListTest, KeepsTheFirstRecordOfEachNameInOrderAndNamesEachRepeatedNameOnce) {
+    const LogCapture log;
     const AssetList list = ParseVersionList(
-        " {\"size\": 5000000000, \"md5\": \"1\", \"name\": \"maps/b.dat\"} \r\n\n"
-        "{\"name\":\"a.dat\",\"md5\":\"2\",\"size\":2}\n{\"name\":\"maps/b.dat\",\"md5\":\"3\",\"size\":3}");
+        fmt::format(" {{\"size\": 5000000000, \"md5\": \"{0}\", \"name\": \"maps/b.dat\"}} \r\n\n"
+                    "{{\"name\":\"a.dat\",\"md5\":\"{1}\",\"size\":0}}\n"
+                    "{{\"name\":\"maps/b.dat\",\"md5\":\"{1}\",\"size\":3}}\n"
+                    "{{\"name\":\"maps/b.dat\",\"md5\":\"{1}\",\"size\":4}}",
+                    kUpper, kDigits),
+        "res_versions_remote");
     EXPECT_EQ(FormatVersionList(list),
-              "{\"name\":\"maps/b.dat\",\"md5\":\"1\",\"size\":5000000000}\n"
-              "{\"name\":\"a.dat\",\"md5\":\"2\",\"size\":2}\n");
+              fmt::format("{{\"name\":\"maps/b.dat\",\"md5\":\"{}\",\"size\":5000000000}}\n"
+                          "{{\"name\":\"a.dat\",\"md5\":\"{}\",\"size\":0}}\n",
+                          kLower, kDigits));
+    EXPECT_THAT(log.Lines(LogType::Warning),
+                ElementsAre("res_versions_remote lists a name more than once, and the first line of each "
+                            "counts: maps/b.dat (lines 1, 4, 5)"));
 }
 
+// A record that would read as another file, or fail the compare at every start, is refused.
 TEST(VersionListTest, RefusesMalformedRecordsAndNamesThatLeaveTheirFolder) {
     for (const char* name : {"../a.dat", "..\\a.dat", "/etc/a.dat", "\\a.dat", "x/../../a.dat", "C:\\a.dat",
                              "x\\y/../../a.dat", "", "maps/"}) {
-        const AssetList list = {AssetInfo{name, "0", 1}};
+        const AssetList list = {AssetInfo{name, kLower, 1}};
         EXPECT_THROW(ParseVersionList(FormatVersionList(list)), Error) << name;
         EXPECT_THROW(ParseVideoList(FormatVideoList(list)), Error) << name;
     }
-    for (const char* line :
-         {"<html>", R"({"name": "a.dat"})", R"({"name": "a.dat", "md5": "0", "size": -1})"}) {
-        EXPECT_THROW(ParseVersionList(line), Error) << line;
+    const std::pair<std::string, const char*> records[] = {
+        {"<html>", "JSON parse error"},
+        {R"({"name": "a.dat"})", "a.dat lacks an MD5"},
+        {R"({"name": "a.dat", "md5": "0", "size": 1})",
+         "a.dat has the MD5 \"0\", which is not 32 hexadecimal"},
+        {fmt::format(R"({{"name": "a.dat", "md5": "{}g", "size": 1}})", kLower.substr(1)),
+         "not 32 hexadecimal"},
+        {fmt::format(R"({{"name": "a.dat", "md5": "{}"}})", kLower), "a.dat lacks a size"},
+        {fmt::format(R"({{"name": "a.dat", "md5": "{}", "size": null}})", kLower), "a.dat lacks a size"},
+        {fmt::format(R"({{"name": "a.dat", "md5": "{}", "size": -1}})", kLower),
+         "the size -1, which no file"},
+        {fmt::format(R"({{"name": "a.dat", "md5": "{}", "size": 1.5}})", kLower),
+         "the size 1.5, which no file"},
+        {fmt::format(R"({{"name": "a.dat", "md5": "{}", "size": "12"}})", kLower),
+         "the size \"12\", which no"},
+        {fmt::format(R"({{"name": "a.dat", "md5": "{}", "size": 1e30}})", kLower), "which no file can have"},
+    };
+    for (const auto& [line, message] : records) {
+        EXPECT_THAT([&] { ParseVersionList("\n" + line, "res_versions_remote"); },
+                    testing::ThrowsMessage<Error>(testing::AllOf(
+                        testing::HasSubstr("res_versions_remote, line 2"), testing::HasSubstr(message))))
+            << line;
+        if (line != "<html>") {
+            EXPECT_THROW(ParseVideoList("[" + line + "]"), Error) << line;
+        }
     }
 }
 
 TEST(VersionListTest, AnErrorNamesTheListAndThePlace) {
-    const std::string good = R"({"name": "a.dat", "md5": "0", "size": 1})";
+    const std::string good = fmt::format(R"({{"name": "a.dat", "md5": "{}", "size": 1}})", kLower);
     const std::pair<std::function<void()>, const char*> cases[] = {
         {[&] { ParseVersionList(good + "\n\n{\"name\": 7\n", "res_versions_remote"); },
          "res_versions_remote, line 3, column 11: JSON parse error: syntax error"},
         {[&] { ParseVersionList(good + "\r\n{\"name\": \"b.dat\"}", "res_versions_persist"); },
-         "res_versions_persist, line 2: b.dat lacks a digest or a size"},
+         "res_versions_persist, line 2: b.dat lacks an MD5"},
         {[&] { ParseVersionList("<html>"); }, "line 1, column 1: JSON parse error"},
         {[&] {
              ParseVideoList("[" + good + ",\n" + R"({"name": "../v.mp4", "md5": "0", "size": 1}])",

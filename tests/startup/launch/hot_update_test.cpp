@@ -2,6 +2,7 @@
 
 #include "core/registry/suppliers.h"
 #include "engine/base/files.h"
+#include "engine/base/strings.h"
 #include "engine/media/audio_source.h"
 #include "engine/ui/controls/slider.h"
 #include "engine/ui/graphics/raw_image.h"
@@ -41,6 +42,21 @@ TEST_F(HotUpdateTest, AMalformedOrUnsafeTextIsFetchedAgainOnConfirmation) {
     EXPECT_EQ(KeyValues().GetInt("VideoName_video_logo.mp4"), 1);
 }
 
+// The next start would delete it and fetch it again, and every start after.
+TEST_F(HotUpdateTest, ADownloadWhoseSizeIsNotTheListedOneIsNamed) {
+    sample.Pack();
+    const std::string list = sample.Package(kRemoteListFile);
+    const std::string size = std::to_string(FileSize(sample.Package("script.dat")));
+    Files::Save(list, ReplaceAll(Files::ReadText(list), "\"size\":" + size + "}", "\"size\":" + size + "1}"));
+    Open();
+    ASSERT_TRUE(EntersGame());
+    EXPECT_THAT(
+        log.Take(LogType::Warning),
+        Contains(fmt::format("script.dat has the listed MD5 and {0} bytes, but its list gives {0}1, so it "
+                             "will be fetched again at every start",
+                             size)));
+}
+
 TEST_F(HotUpdateTest, WithoutAShippedListOrARemoteCatalogueEverythingIsDownloaded) {
     sample.Pack();
     std::filesystem::remove(sample.App("StreamingAssets/AssetBundles/res_versions_streaming"));
@@ -63,12 +79,14 @@ TEST_F(HotUpdateTest, AShippedPackageThatIsMissingOrDamagedIsDownloaded) {
     sample.ExpectUpToDate();
 }
 
+// In a window the player confirms the notice; headless, the player quits at once.
 TEST_F(HotUpdateTest, AFullDiskEndsTheRun) {
+    App().isHeadless = false;
     sample.Pack();
     Open();
     std::filesystem::create_symlink("/dev/full", sample.Data("AssetBundles/settings.dat.saving"));
     Confirm(17);
-    EXPECT_EQ(App().exitStatus, 0);
+    EXPECT_EQ(App().exitStatus, 1);
     EXPECT_FALSE(log.Has("进入游戏"));
 }
 

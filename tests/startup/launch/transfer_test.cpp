@@ -3,6 +3,7 @@
 #include <thread>
 
 #include "core/registry/suppliers.h"
+#include "engine/base/digest.h"
 #include "engine/base/files.h"
 #include "engine/base/strings.h"
 #include "engine/base/time.h"
@@ -82,6 +83,58 @@ TEST_F(TransferTest, ACopyThatIsReadWithinAFrameCostsThatFrame) {
     EXPECT_THAT(frames, testing::AllOf(testing::Ge(copies - 1), testing::Le(copies + copies / 4 + 2)));
     ASSERT_TRUE(EntersGame());
     sample.ExpectUpToDate();
+}
+
+// An earlier start fetched 100,000 bytes of other files, and 60% of "big.dat", which is the first download.
+// This one's bar goes on where that one stopped, and its speed counts none of the bytes that were here.
+TEST_F(TransferTest, AResumedDownloadShowsTheEarlierProgressAndOnlyItsNewBytesInTheSpeed) {
+    constexpr int kArrives = 3000;
+    sample.Write("packages/big/Big.bytes", Noise(1 << 20, 5));
+    AddPackages(0, false);
+    const std::string list = sample.App(std::string("StreamingAssets/AssetBundles/") + kShippedListFile);
+    std::string kept;
+    for (const std::string& line : SplitLines(Files::ReadText(list))) {
+        if (!line.empty() && !Contains(line, "\"big.dat\"")) kept.append(line).append("\n");
+    }
+    Files::Save(list, kept);
+
+    const std::string big = Files::ReadText(sample.Package("big.dat"));
+    const std::int64_t present = std::ssize(big) * 6 / 10;
+    const std::string partial = sample.Data("AssetBundles/big.temp");
+    Files::Save(partial, big.substr(0, present));
+    AssetList records = ParseVersionList(Files::ReadText(sample.Package(kRemoteListFile)));
+    double remaining = 0;
+    for (AssetInfo& record : records) {
+        const bool isBig = record.name == "big.dat";
+        if (!Contains(kept, "\"" + record.name + "\""))
+            remaining += isBig ? record.size - present : record.size;
+        record.size = isBig ? present : 0;
+    }
+    const std::string persisted = FormatVersionList(records);
+    Files::Save(PersistedList::persistFilePath(), persisted);
+    KeyValues().SetString("md5_persist", Md5(AsBytes(persisted)));
+    const double total = remaining + present + 100'000;
+    KeyValues().SetFloat("LastTotalSize", static_cast<float>(total));
+
+    sample.server.AddFault({.path = "big.dat", .stallAfter = kArrives});
+    Open();
+    // Every speed shown is what came in this start over a sample of 0.25 s at the least, or the trickle
+    // shown for nothing at all.
+    int fastest = 0, frames = 0;
+    const auto watch = [&] {
+        const Ref<SceneObject> line = SceneObject::Find("Text_Progress");
+        const std::string shown = line && line->IsActive() ? line->Require<Text>().GetText() : "";
+        if (const size_t unit = shown.find(" KiB/s"); unit != shown.npos) {
+            fastest = std::max(fastest, std::stoi(shown.substr(shown.rfind('(', unit) + 1)));
+        }
+    };
+    ASSERT_TRUE(StepUntil([&] {
+        watch();
+        return FileSize(partial) == present + kArrives && ++frames > 60;
+    }));
+    EXPECT_EQ(TextAt("Text_Percent"), fmt::format("{:.1f}%", 100 * (present + kArrives + 100'000) / total));
+    EXPECT_LE(fastest, std::max(kArrives / 1024.0 / 0.25, 19.0));
+    sample.server.ClearFaults();
 }
 
 TEST_F(TransferTest, APartialFileOfAnotherEditionIsFetchedAgainBeforeAnyNotice) {

@@ -1,10 +1,13 @@
 #include "engine/assets/packages/package_store.h"
 
+#include "engine/assets/asset.h"
 #include "engine/assets/asset_importers.h"
 #include "engine/assets/builtin_resources.h"
 #include "engine/assets/packages/package_cache.h"
 #include "engine/assets/packages/package_index.h"
+#include "engine/base/error.h"
 #include "engine/base/frame_loop.h"
+#include "engine/base/json.h"
 #include "engine/base/services.h"
 
 namespace tarn {
@@ -42,7 +45,24 @@ std::optional<AssetStore::File> PackageStore::Read(const std::string& key) {
     ZipReader& archive = Open(place->archive);
     const std::optional<size_t> index = archive.Find(place->file);
     if (!index) throw Error("{} lacks {}, which the catalogue lists", place->archive, place->file);
-    return File{place->file, archive.Read(*index)};
+    return File{place->file, archive.Read(*index, LargestEntry())};
+}
+
+std::uint64_t PackageStore::LargestEntry() {
+    if (largestEntry_) return *largestEntry_;
+    constexpr char kSettings[] = "Settings/Packages";
+    std::int64_t mebibytes = ZipReader::kLargestRead >> 20;
+    if (const auto settings = BuiltinResources::Get<TextAsset>(kSettings)) {
+        try {
+            mebibytes = Json::Parse(settings->Text()).LongOr("largestEntryMiB", mebibytes);
+        } catch (const Error& error) {
+            throw Error("{}: {}", kSettings, error.what());
+        }
+        if (mebibytes < 0 || mebibytes > (INT64_MAX >> 20)) {
+            throw Error("{}: \"largestEntryMiB\" is {}, which no file can be", kSettings, mebibytes);
+        }
+    }
+    return *(largestEntry_ = static_cast<std::uint64_t>(mebibytes) << 20);
 }
 
 AssetStore* PackageStore::Fallback() {
