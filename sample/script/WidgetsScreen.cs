@@ -153,7 +153,8 @@ namespace HotFix_Project
         }
 
         // The panel rises and fades in while its number counts up in ten steps, shows the new power for a moment
-        // and closes; as a view, it then tells the screen so.
+        // and closes; as a view, it then tells the screen so. The number carries the shell's count-up component,
+        // whose routine is its owner's to run and is not open to the script, so the screen plays the same steps.
         IEnumerator Promote(SceneObject panel, Text number, long start, long end)
         {
             const int steps = 10;
