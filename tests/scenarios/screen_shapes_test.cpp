@@ -16,26 +16,27 @@ namespace {
 
 constexpr const char* kShapes[] = {"1080x2400", "2400x1080", "800x600", "3440x1440"};
 
-// The part of a picture within `share` of its left or right edge.
-Box Edge(const PixelTexture& picture, bool right, float share = 0.015f) {
-    const int width = std::max(2, static_cast<int>(picture.Width() * share));
-    return {right ? picture.Width() - width : 0, 0, width, picture.Height()};
+// The part of a picture within 1.5 % of its left or right edge, and its left or right half, down to `depth`
+// of its height.
+Box Edge(const PixelTexture& picture, bool right, float depth) {
+    const int width = std::max(2, picture.Width() * 3 / 200);
+    return {right ? picture.Width() - width : 0, 0, width, static_cast<int>(picture.Height() * depth)};
 }
 
-Box Half(const PixelTexture& picture, bool right) {
-    return {right ? picture.Width() / 2 : 0, 0, picture.Width() / 2, picture.Height()};
+Box Third(const PixelTexture& picture, bool right, float depth) {
+    const int width = picture.Width() / 3;
+    return {right ? picture.Width() - width : 0, 0, width, static_cast<int>(picture.Height() * depth)};
 }
 
-// Whether a colour shows in both halves of the picture, each side's own, and nowhere at its edges.
-void ExpectBothSidesWhole(const PixelTexture& picture, bool (*left)(Color), bool (*right)(Color),
-                          float least) {
-    EXPECT_GT(ShareIn(picture, Half(picture, false), left), least);
-    EXPECT_GT(ShareIn(picture, Half(picture, true), right), least);
+// Whether a colour shows in the outer thirds of the picture, each side's own, and nowhere at its edges.
+void ExpectBothSidesWhole(const PixelTexture& picture, bool (*left)(Color), bool (*right)(Color), float least,
+                          float depth = 1) {
+    EXPECT_GT(ShareIn(picture, Third(picture, false, depth), left), least);
+    EXPECT_GT(ShareIn(picture, Third(picture, true, depth), right), least);
     for (const bool atRight : {false, true}) {
-        EXPECT_EQ(ShareIn(picture, Edge(picture, atRight), left), 0)
-            << "left's colour at the edge " << atRight;
-        EXPECT_EQ(ShareIn(picture, Edge(picture, atRight), right), 0)
-            << "right's colour at the edge " << atRight;
+        const Box edge = Edge(picture, atRight, depth);
+        EXPECT_EQ(ShareIn(picture, edge, left), 0) << "left's colour at the edge " << atRight;
+        EXPECT_EQ(ShareIn(picture, edge, right), 0) << "right's colour at the edge " << atRight;
     }
 }
 
@@ -138,6 +139,24 @@ TEST(ScreenShapesScenario, BothFallsShowWholeOnEveryShape) {
             PlayScene("Contacts", fmt::format("wait 1\nscreenshot {}\n", picture), {"--resolution", shape});
         ASSERT_EQ(result.status, 0) << result.log;
         ExpectBothSidesWhole(*LoadPicture(picture), IsPlank, IsPlank, 0.002f);
+    }
+}
+
+// Wood, deck, pennants and the buoy; the sea is blue.
+bool IsBoat(Color c) {
+    return c.r > c.b + 0.1f;
+}
+
+// Above the chart in the bottom right corner, which shows the boats too.
+TEST(ScreenShapesScenario, TheMooringsShowAllTheirBoatsOnEveryShape) {
+    const TempFolder folder;
+    for (const char* shape : kShapes) {
+        SCOPED_TRACE(shape);
+        const std::string picture = folder / (std::string(shape) + ".png");
+        const PlayResult result =
+            PlayScene("Moorings", fmt::format("wait 1\nscreenshot {}\n", picture), {"--resolution", shape});
+        ASSERT_EQ(result.status, 0) << result.log;
+        ExpectBothSidesWhole(*LoadPicture(picture), IsBoat, IsBoat, 0.005f, 0.75f);
     }
 }
 
