@@ -16,7 +16,7 @@ namespace {
 
 constexpr const char* kShapes[] = {"1080x2400", "2400x1080", "800x600", "3440x1440"};
 
-// The part of a picture within 1.5 % of its left or right edge, and its left or right half, down to `depth`
+// The part of a picture within 1.5 % of its left or right edge, and its left or right third, down to `depth`
 // of its height.
 Box Edge(const PixelTexture& picture, bool right, float depth) {
     const int width = std::max(2, picture.Width() * 3 / 200);
