@@ -25,14 +25,22 @@ Task RunAfter(float seconds, Action action) {
 
 void Manager_Battle::OnStart() {
     App().targetFrameRate = 60;
-    rt = RenderTexture::Temporary({.width = Screen().width, .height = Screen().height, .depthBits = 24});
-    camera_3d->targetTexture = camera_ui->targetTexture = rt;
-    rawImage->SetTexture(rt);
+    FollowScreenSize();
 
     InitData_Tmp();
     Owner().GetOrAddComponent<AtlasRequestedSystem>().SetRequested_Test();
     HookTestAnimator(*animator_1, 0.5f);
     HookTestAnimator(*animator_2, 0.8f);
+}
+
+// Taken again whenever the window changes its size, so that the picture is never a stretched one of another
+// size.
+void Manager_Battle::FollowScreenSize() {
+    const int width = std::max(Screen().width, 1), height = std::max(Screen().height, 1);
+    if (rt && rt->Width() == width && rt->Height() == height) return;
+    rt = RenderTexture::Temporary({.width = width, .height = height, .depthBits = 24});
+    camera_3d->targetTexture = camera_ui->targetTexture = rt;
+    rawImage->SetTexture(rt);
 }
 
 void Manager_Battle::InitData_Tmp() {
@@ -112,6 +120,7 @@ void Manager_Battle::OnBtnClick_Nav_Hero() {
 }
 
 void Manager_Battle::OnFrame() {
+    FollowScreenSize();
     if (!startBattle || !std::ranges::all_of(AllHeroes(), &Battle_Unit_Hero::IsInitModelComplete)) return;
     ReadInput();
     Tick();

@@ -100,6 +100,7 @@ private:
     void OnFrame() override;
     void OnDestroy() override;
 
+    void FollowScreenSize();
     void InitData_Tmp();
     void HookTestAnimator(Animator& animator, float timeScale);
     std::vector<Battle_Data_Hero> CurrentTeam(bool isAtk) const;

@@ -113,7 +113,7 @@ void Manager_Battle::ObeyKeys(Battle_Unit& unit) {
     if (Input::WasPressed(Key::B)) Resume(unit);
 }
 
-// The camera's texture keeps the size that the screen had at the start.
+// The camera's texture takes the screen's size only in the frame after the screen changes.
 Ray Manager_Battle::MouseRay() const {
     return camera_3d->ScreenRay(Input::MousePosition() / Screen().Size() * camera_3d->PixelSize());
 }

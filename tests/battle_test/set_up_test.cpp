@@ -3,6 +3,9 @@
 #include "battle_test/battle_tool.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/legacy_animation.h"
+#include "engine/base/application.h"
+#include "engine/render/render_texture.h"
+#include "engine/ui/graphics/raw_image.h"
 
 namespace tarn::BattleTest {
 namespace {
@@ -27,6 +30,27 @@ TEST_F(SetUpTest, UnitsStandOnTheirScaledSlotsWithTheirKindsTuning) {
     Manager().ReleaseAll();
     Step(2);
     EXPECT_EQ(SceneObject::Find("Models/A/1/1")->GetTransform().ChildCount(), 0);
+}
+
+// Turned to portrait, the window gets a view of its new size in which both armies still stand, and a click
+// still finds the unit under it.
+TEST_F(SetUpTest, TheViewFollowsTheScreensSizeAndKeepsBothSidesInIt) {
+    Start();
+    Screen() = {720, 1280};
+    Step();
+    EXPECT_EQ(Manager().rt->Size(), Vector2(720, 1280));
+    EXPECT_EQ(Manager().camera_ui->targetTexture, Manager().rt);
+    EXPECT_EQ(Manager().rawImage->GetTexture(), Manager().rt);
+    EXPECT_FLOAT_EQ(Manager().camera_ui->fieldOfView, Manager().camera_3d->fieldOfView);
+    for (Battle_Unit_Hero* hero : {&Blue(), &Red()}) {
+        for (const auto& [index, soldier] : hero->dic_army) {
+            const Vector3 seen = Manager().camera_3d->WorldToViewport(Where(*soldier));
+            EXPECT_TRUE(seen.x > 0 && seen.x < 1 && seen.y > 0 && seen.y < 1) << soldier->go->Path();
+        }
+    }
+    SelectHeroes();
+    EXPECT_EQ(Manager().battleUnit_Hero_A, &Blue());
+    EXPECT_EQ(Manager().battleUnit_Hero_B, &Red());
 }
 
 TEST_F(SetUpTest, TheTestAnimatorsReportAtTheirOwnTimes) {

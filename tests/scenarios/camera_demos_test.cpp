@@ -111,5 +111,42 @@ TEST(CameraDemosScenario, TheMouseDragsABoatAndTheChartZoomsAndPans) {
     EXPECT_GT(DifferenceIn(*d, *e, chart), 4 * still + 0.01f);
 }
 
+// The background of the chart's camera and of the stage's.
+bool IsBackground(Color c) {
+    return std::abs(c.r - 0x12 / 255.0f) + std::abs(c.g - 0x30 / 255.0f) + std::abs(c.b - 0x4d / 255.0f) <
+           0.05f;
+}
+
+TEST(CameraDemosScenario, TheChartsWheelStopsBeforeTheChartGoesFlat) {
+    // Nine notches take the chart from size 10 to 1; the next would take it to 0, where only the background
+    // shows, and on below it, where the chart turns upside down.
+    const Box chart{480, 10, 90};
+    const TempFolder folder;
+    const std::string close = folder / "close.png", on = folder / "on.png";
+    const PlayResult result =
+        PlayScene("Moorings",
+                  fmt::format("wait 1\nwheel 9\nwait 0.3\nscreenshot {}\nwheel 4\nwait 0.3\nscreenshot {}\n",
+                              close, on),
+                  {"--resolution", "640x360"});
+    ASSERT_EQ(result.status, 0);
+    const auto a = PixelTexture::Decode(Files::ReadBytes(close)),
+               b = PixelTexture::Decode(Files::ReadBytes(on));
+    EXPECT_EQ(ShareIn(*b, chart, IsBackground), 0);
+    EXPECT_LT(DifferenceIn(*a, *b, chart), 0.02f);
+}
+
+TEST(CameraDemosScenario, APinchStopsTheCameraAboveTheSea) {
+    // Fingers that go on parting take the camera towards the middle isle; past the surface only the
+    // background would show.
+    const TempFolder folder;
+    const std::string picture = folder / "close.png";
+    std::string steps = "wait 1\n";
+    for (int i = 0; i < 6; ++i) steps += "pinch 320 180 4\nwait 0.5\n";
+    const PlayResult result = PlayScene(
+        "TouchCamera", steps + fmt::format("wait 1\nscreenshot {}\n", picture), {"--resolution", "640x360"});
+    ASSERT_EQ(result.status, 0);
+    EXPECT_EQ(ShareIn(*PixelTexture::Decode(Files::ReadBytes(picture)), {170, 80, 200}, IsBackground), 0);
+}
+
 }  // namespace
 }  // namespace tarn

@@ -64,7 +64,10 @@ void AdaptiveReuseGrid::DeleteALL() {
 void AdaptiveReuseGrid::ToIndex(int index, bool is_force) {
     const GridGeometry geometry = Measure();
     if (!Check(geometry)) return;
-    const Vector3 goal = geometry.ScrollGoal(index, mItemCount, View().Size());
+    // Whole rows count for the last page, and the view may hold a part of one more: the goal stops where the
+    // list's end meets the view's edge, which the scroll view would otherwise spring back to after the glide.
+    const Vector3 goal =
+        geometry.HeldAtEnd(geometry.ScrollGoal(index, mItemCount, View().Size()), mItemCount, View().Size());
     // A jump ends any glide, which would otherwise carry the content back off.
     std::exchange(c_toIndex, {}).Stop();
     if (is_force || !Owner().IsActive()) return GetTransform().SetLocalPosition(goal);

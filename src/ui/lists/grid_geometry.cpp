@@ -71,4 +71,13 @@ Vector3 GridGeometry::ScrollGoal(int entry, int count, Vector2 viewSize) const {
     return vertical ? pitch.At(0, -line) : pitch.At(-line, 0);
 }
 
+Vector3 GridGeometry::HeldAtEnd(Vector3 contentPosition, int count, Vector2 viewSize) const {
+    const Vector2 end = glm::max(ContentSize(count) - viewSize, Vector2(0));
+    if (vertical)
+        contentPosition.y = std::min(contentPosition.y, end.y);
+    else
+        contentPosition.x = std::max(contentPosition.x, -end.x);
+    return contentPosition;
+}
+
 }  // namespace tarn::ReuseContent

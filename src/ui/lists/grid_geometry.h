@@ -47,6 +47,9 @@ struct GridGeometry {
     EntryWindow WindowAt(Vector2 contentPosition, int count, Vector2 viewSize) const;
     // The content's position that puts the entry's line first, but not past the last full page.
     Vector3 ScrollGoal(int entry, int count, Vector2 viewSize) const;
+    // The position held back so far that the list's end comes no further than the view's far edge, where the
+    // scroll view rests; one that shows the end with part of a row past it would be pulled back there.
+    Vector3 HeldAtEnd(Vector3 contentPosition, int count, Vector2 viewSize) const;
 };
 
 }  // namespace tarn::ReuseContent

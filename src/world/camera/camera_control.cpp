@@ -12,7 +12,10 @@ void CameraControl::OnFrame() {
 
     float& size = camera->orthographicSize;
     const float step = size < kFineZoomBelow ? zoomSpeed / 2 : zoomSpeed;
-    size += wheel < 0 ? step : -step;
+    const float zoomed = size + (wheel < 0 ? step : -step);
+    // At a size of zero the chart is flat, and below it upside down; a notch that would go so far is not
+    // taken.
+    if (zoomed > 0) size = zoomed;
 }
 
 void CameraControl::OnDrag(PointerData& data) {

@@ -4,6 +4,7 @@
 #include "world/camera/camera_control.h"
 #include "world/camera/camera_rig.h"
 #include "world/camera/camera_setting.h"
+#include "world/camera/keep_in_view.h"
 #include "world/camera/layer_blanking_distance.h"
 #include "world/camera/lock_rotation.h"
 #include "world/camera/touch_move.h"
@@ -29,6 +30,7 @@ void DescribeMapCameraTypes(TypeRegistry& types) {
     types.Describe<TouchMove, Component>("TouchMove");
     types.Describe<LockRotation, Component>("LockRotation").Field("angle", &LockRotation::angle);
     types.Describe<LayerBlankingDistance, Component>("LayerBlankingDistance");
+    types.Describe<KeepInView, Component>("KeepInView").Field("box", &KeepInView::box);
 
     types.Describe<Bounds>("Bounds")
         .Field("min", &Bounds::min, kStored | kBound)

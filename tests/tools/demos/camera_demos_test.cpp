@@ -56,6 +56,26 @@ TEST_F(TouchCameraTest, APinchZoomsAndTheFingerThatStaysDragsOnMoreFinely) {
     EXPECT_THAT(PlaceOf("Rig"), IsAt(Vector3(-10 * rig->moveSpeed_1 * camera.Position().y / start.y, 0, 0)));
 }
 
+// Fingers that go on parting take the camera down towards the sea; it stops above the surface and still looks
+// at the sea, and parting them again takes it no lower.
+TEST_F(TouchCameraTest, APinchStopsTheCameraAboveTheSea) {
+    Fill("PinchSpeed", "0.25");
+    rig->lerpMoveSpeed_1 = rig->lerpScaleSpeed_1 = 1000;  // no lag
+    const Transform& camera = *rig->cameraScaleTrans;
+    Touch(0, Began, {600, 300});
+    Touch(1, Began, {700, 300});
+    for (int x = 800; x <= 2000; x += 100) Touch(1, Moved, {x, 300});
+    const float height = camera.Position().y;
+    EXPECT_GT(height, 0.5f);
+    EXPECT_LT(height, 2);
+    Touch(1, Moved, {2400, 300});
+    EXPECT_FLOAT_EQ(camera.Position().y, height);
+    EXPECT_GT(camera.Forward().y, -1);
+
+    Touch(1, Moved, {1000, 300});
+    EXPECT_GT(camera.Position().y, height + 10);
+}
+
 TEST_F(TouchCameraTest, TheMouseStandsInForFingers) {
     const float height = PlaceOf("Boom/Camera").y;
     Drag({100, 46}, {400, 300});  // from an input field

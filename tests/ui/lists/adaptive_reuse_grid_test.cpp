@@ -118,7 +118,28 @@ TEST_F(AdaptiveGridTest, ToIndexGlidesToTheRowButNotPastTheLastPage) {
 
     grid.Owner().SetActive(false);
     grid.ToIndex(99);
-    EXPECT_EQ(Position(), Vector2(0, 31 * 120));
+    // The 34th row's foot at the view's, not the 32nd row at its top with a bare band below the list.
+    EXPECT_EQ(Position(), Vector2(0, 34 * 120 - 408));
+}
+
+// Three whole rows or columns fit the view, which shows some of a fourth: the last page's first line is one
+// row further than where the list's end meets the view's edge.
+TEST_F(AdaptiveGridTest, AGlideToTheLastEntryGoesNoFurtherThanTheListsEndInAnyFrame) {
+    Vector2 furthest{0};
+    Service<FrameLoop>().Add(FramePhase::Present, [&] {
+        if (list) furthest = glm::max(furthest, Vector2(-Position().x, Position().y));
+    });
+    for (const auto& [horizontal, end] :
+         {std::pair(false, Vector2(0, 34 * 120 - 408)), {true, {-3400 + 320, 0}}}) {
+        SCOPED_TRACE(horizontal);
+        AdaptiveReuseGrid& grid = Filled(100, horizontal);
+        furthest = Vector2(0);
+        grid.ToIndex(99);
+        Run(2);
+        EXPECT_EQ(Position(), end);
+        EXPECT_EQ(furthest, Vector2(-end.x, end.y));
+        DestroyAtOnce(grid.scrollViewRectTransform->Owner());
+    }
 }
 
 TEST_F(AdaptiveGridTest, AGlideFarDownAHugeListComesToAnEnd) {

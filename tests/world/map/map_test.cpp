@@ -5,6 +5,7 @@
 #include "support/ui_test.h"
 #include "world/camera/camera_control.h"
 #include "world/camera/camera_rig.h"
+#include "world/camera/keep_in_view.h"
 #include "world/camera/touch_move.h"
 #include "world/map/map_line.h"
 #include "world/map/ring_areas.h"
@@ -149,7 +150,13 @@ TEST_F(MapTest, TheCameraControlZoomsInStepsAndDrags) {
     SceneObject& pad =
         Show(R"({"name": "Pad", "rect": {"stretch": [0, 0, 0, 0]}, "components": {"Image": {}}})");
     pad.AddComponent<CameraControl>().camera = camera;
-    for (const auto& [size, notches, result] : {std::tuple(120, -1, 125.0f), {120, 1, 115}, {80, 1, 77.5}}) {
+    // A notch that would take the size to zero or below it is not taken.
+    for (const auto& [size, notches, result] : {std::tuple(120.0f, -1, 125.0f),
+                                                {120, 1, 115},
+                                                {80, 1, 77.5},
+                                                {3, 1, 0.5},
+                                                {2.5, 1, 2.5},
+                                                {2, 1, 2}}) {
         camera.orthographicSize = size;
         TurnWheel({5, 5}, {0, notches});
         EXPECT_EQ(camera.orthographicSize, result);
@@ -159,6 +166,37 @@ TEST_F(MapTest, TheCameraControlZoomsInStepsAndDrags) {
     MouseTo({300, 250});
     MouseUp();
     EXPECT_THAT(camera.GetTransform().Position(), Near(Vector3(-40, 50, -20)));
+}
+
+// A box 20 wide, 4 high and 4 deep, 20 in front of a camera with a field of 36 degrees: on a screen of 16:9
+// it shows whole with the camera's own field, on narrower ones the field widens until it does.
+TEST_F(MapTest, AKeptBoxShowsWholeOnEveryShapeOfScreen) {
+    auto& camera = Build(R"({"name": "Camera", "components": {"Camera": {"fieldOfView": 36},
+        "KeepInView": {"box": {"min": [-10, -2, 18], "max": [10, 2, 22]}}}})")
+                       .Require<Camera>();
+    for (const auto& [width, height] : {std::pair(1280, 720), {3440, 1440}, {800, 600}, {1080, 2400}}) {
+        SCOPED_TRACE(fmt::format("{} x {}", width, height));
+        Screen() = {width, height};
+        Step();
+        float widest = 0;
+        for (const float x : {-10, 10}) {
+            for (const float y : {-2, 2}) {
+                const Vector3 seen = camera.WorldToViewport({x, y, 18});
+                widest = std::max({widest, std::abs(seen.x - 0.5f), std::abs(seen.y - 0.5f)});
+            }
+        }
+        if (width * 9 >= height * 16) {
+            EXPECT_EQ(camera.fieldOfView, 36);
+            EXPECT_LT(widest, 0.5f);
+        } else {
+            EXPECT_GT(camera.fieldOfView, 36);
+            EXPECT_NEAR(widest, 0.5f, 1e-3f);
+        }
+    }
+    // Nothing of a box behind the camera can be shown, and the field stays.
+    camera.Require<KeepInView>().box = {{-1, -1, -5}, {1, 1, -3}};
+    Step();
+    EXPECT_EQ(camera.fieldOfView, 36);
 }
 
 TEST_F(MapTest, AHeadingStaysLockedAndTheMainCameraDropsFarUi) {

@@ -14,6 +14,20 @@ void ReadSpeed(std::string_view text, float& speed, float& copy) {
     if (number && std::isfinite(*number)) speed = copy = *number;
 }
 
+// The sea is the plane y = 0, from which the rig measures the camera's height. A zoom stops where it would
+// take the camera below this height, since past the surface the picture would be the inside of the sea.
+constexpr float kLowest = 1;
+
+// Where a zoom by `step` in the parent's space takes the transform, stopping at the lowest height.
+Vector3 AboveTheSea(const Transform& transform, Vector3 step) {
+    const Vector3 from = transform.LocalPosition();
+    const Ref<Transform> parent = transform.Parent();
+    const auto height = [&](Vector3 local) { return parent ? parent->PointToWorld(local).y : local.y; };
+    const float start = height(from), end = height(from + step);
+    if (end >= kLowest || end >= start) return from + step;
+    return from + step * std::clamp((start - kLowest) / (start - end), 0.0f, 1.0f);
+}
+
 void Glide(Transform& transform, Vector3 target, float speed) {
     transform.SetLocalPosition(Lerp(transform.LocalPosition(), target, Time::Delta() * speed));
 }
@@ -69,7 +83,7 @@ void CameraMove::Pinch(const Touch& first, const Touch& second) {
                              glm::distance(oldTouch1.position, oldTouch2.position);
         const Vector3 forward = cameraScaleTrans->Forward();
         endScalePos =
-            cameraScaleTrans->LocalPosition() + Vector3(0, forward.y, forward.z) * spread * scaleSpeed_1;
+            AboveTheSea(*cameraScaleTrans, Vector3(0, forward.y, forward.z) * spread * scaleSpeed_1);
     }
     oldTouch1 = first;
     oldTouch2 = second;
