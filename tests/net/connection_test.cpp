@@ -129,7 +129,7 @@ TEST_P(ConnectionThreads, AnExceptionOnItsThreadEndsOnlyTheLink) {
         void OnFault(const std::string&) override { ++faults; }
         std::atomic<int> faults = 0;
     } listener;
-    const auto link = IsWeb() ? OpenWebSocketLink("127.0.0.1", server.Port(), listener, 1 << 20)
+    const auto link = IsWeb() ? OpenWebSocketLink("127.0.0.1", server.Port(), listener)
                               : OpenTcpLink("127.0.0.1", server.Port(), listener);
     EXPECT_TRUE(StepUntil([&] { return listener.faults == 1; }));
     EXPECT_FALSE(link->IsOpen());
@@ -163,7 +163,7 @@ TEST_P(ConnectionThreads, AReplacedAttemptRaisesNothingMore) {
 }
 
 TEST_P(ConnectionThreads, AnImpossibleLengthClosesTheConnection) {
-    GameConfig::Current().MaxFrameLength = 64 << 10;
+    FrameLimit::Current() = 64 << 10;
     // Below the header's size; above the limit, in a frame that never ends; above the limit, all of it sent.
     for (const std::string& bytes :
          {std::string(8, '\0'), "\x7F\xFF\xFF\xFF\0\0\0\1" + std::string(1 << 20, 'x'),
@@ -176,13 +176,13 @@ TEST_P(ConnectionThreads, AnImpossibleLengthClosesTheConnection) {
             clientLeft = true;
         });
         Connect();
+        // The connection keeps the limit with which it opened, in its reader and in the framing alike.
+        FrameLimit::Current() = 1 << 20;
         Send(Frame(1, ""));
         EXPECT_THAT(Heard(1), ElementsAre("event 11"));
         EXPECT_TRUE(StepUntil([&] { return clientLeft.load(); }));
-        EXPECT_THAT(
-            log.Take(LogType::Error),
-            ElementsAre(testing::HasSubstr(IsWeb() && bytes.size() > 8 ? "longer than 65536 bytes"
-                                                                       : "announces a total length")));
+        EXPECT_THAT(log.Take(LogType::Error), ElementsAre(testing::HasSubstr("announces a total length")));
+        FrameLimit::Current() = 64 << 10;
     }
 }
 

@@ -20,7 +20,9 @@ public:
     FormFields headers;
     std::shared_ptr<WebReceiver> receiver;
 
-    // For the thread that carries it. The first two give false when it should stop.
+    // For the thread that carries it. The first two give false when it should stop. While HasRoom is false
+    // it stops taking the body for a while.
+    bool HasRoom() const { return !receiver || receiver->HasRoom(); }
     bool TakeHead(const AnswerHead& head);
     bool TakeData(ByteView chunk);
     void End(std::string transportError = {});
