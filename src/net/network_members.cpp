@@ -15,8 +15,8 @@ namespace {
 class ScriptInbox final : public NetworkInbox {
 public:
     void OnEvent(int eventID) override { Script().OnEvent(eventID, {}); }
-    void OnNetworkReceive(int id, const Value& body) override { Script().OnNetworkReceive(id, body); }
-    void OnHttpReceive(int id, const Value& body) override { Script().OnHttpReceive(id, body); }
+    void OnNetworkReceive(int id, Value body) override { Script().OnNetworkReceive(id, std::move(body)); }
+    void OnHttpReceive(int id, Value body) override { Script().OnHttpReceive(id, std::move(body)); }
 
 private:
     static ScriptMain& Script() { return RequireTFWComponent<ScriptMain>(); }

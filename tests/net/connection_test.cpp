@@ -233,6 +233,50 @@ TEST_P(ConnectionThreads, AFrameAnnouncedAt2GiBTakesNoMemoryForWhatFollows) {
     }
 }
 
+// A server that sends far faster than the main thread takes: each frame of the dispatcher takes no more than
+// the high-water mark and one read, and what was read waits for the main thread at the server's end.
+TEST_P(ConnectionThreads, AFloodIsReadOnlyAsFastAsTheMainThreadTakesIt) {
+    FrameLimit::Current() = 64 << 10;
+    constexpr int kFrameSize = 1 << 10, kFrames = 24 << 10;
+    const std::string frame = Frame(7, std::string(kFrameSize - 8, 'x'));
+    server.HandleStream([&](Peer& peer) {
+        peer.Read();
+        std::string flood;
+        for (int count = 0; count < kFrames; ++count) flood += frame;
+        peer.Write(flood + Frame(8, "last"));
+        peer.WaitForEnd();
+    });
+    Connect();
+    Send(Frame(1, ""));
+    const auto mostInAFrame = (Backlog::MarkFor(64 << 10) + kLongestPiece) / kFrameSize + 1;
+    size_t heard = 0, steps = 0;
+    while (inbox->heard.empty() || inbox->heard.back() != "tcp 8 last") {
+        ASSERT_LT(++steps, 10'000u);
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));  // a slow frame, in which the wire fills
+        inbox->heard.clear();
+        Step();
+        EXPECT_LE(inbox->heard.size(), mostInAFrame);
+        heard += inbox->heard.size();
+    }
+    EXPECT_EQ(heard, size_t{kFrames} + 1);
+    EXPECT_GT(steps, size_t{kFrames} / mostInAFrame);
+}
+
+// The frames in a message are held to the limit each, however long the message.
+TEST_P(ConnectionThreads, AMessageMayHoldFramesUpToTheLimitEach) {
+    FrameLimit::Current() = 1 << 20;
+    const std::string first = std::string((1 << 20) - 8, 'a'), second = std::string((1 << 20) - 8, 'b');
+    server.HandleStream([&](Peer& peer) {
+        peer.Read();
+        peer.Write(Frame(1, first) + Frame(2, second));
+        peer.WaitForEnd();
+    });
+    Connect();
+    Send(Frame(1, ""));
+    EXPECT_THAT(Heard(2), ElementsAre("tcp 1 " + first, "tcp 2 " + second));
+    EXPECT_THAT(log.Lines(LogType::Error), IsEmpty());
+}
+
 class WebSocketThreads : public ConnectionThreads {};
 INSTANTIATE_TEST_SUITE_P(, WebSocketThreads, testing::Values(Platform::Web));
 

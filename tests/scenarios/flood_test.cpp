@@ -20,17 +20,22 @@
 namespace tarn {
 namespace {
 
-constexpr int kFloodFrame = 1 << 20;
+constexpr int kFloodFrame = 1 << 20, kFramesAWrite = 64;
 // The whole player, with its script, its drawing and what waits for the main thread.
 constexpr long kMostPeakMiB = 600;
 
-// The largest resident size of a running process so far, or 0 once it has gone.
-long PeakMiB(int pid) {
+// A figure of a running process's status in MiB, or 0 once it has gone: "VmHWM", the largest resident size
+// so far, or "VmRSS", the resident size now.
+long StatusMiB(int pid, std::string_view figure = "VmHWM") {
     std::ifstream status(fmt::format("/proc/{}/status", pid));
     for (std::string line; std::getline(status, line);) {
-        if (line.starts_with("VmHWM:")) return std::stol(line.substr(6)) >> 10;
+        if (line.starts_with(figure)) return std::stol(line.substr(figure.size() + 1)) >> 10;
     }
     return 0;
+}
+
+long PeakMiB(int pid) {
+    return StatusMiB(pid);
 }
 
 std::string Frame(int id, std::string body) {
@@ -45,7 +50,9 @@ protected:
         sample.Pack();
         sample.server.HandleStream([this](Peer& peer) {
             peer.Read();
-            const std::string flood = Frame(7, std::string(kFloodFrame - 8, 'x'));
+            std::string flood;
+            for (int count = 0; count < kFramesAWrite; ++count)
+                flood += Frame(7, std::string(kFloodFrame - 8, 'x'));
             const double end = Time::Real() + seconds;
             bool open = true;
             while (open && !stop && Time::Real() < end) open = peer.Write(flood);
@@ -56,10 +63,10 @@ protected:
     }
     ~FloodTest() override { stop = true; }
 
-    Process Play(const std::string& steps) {
+    Process Play(const std::string& steps, const std::string& platform = "android") {
         Files::Save(sample.folder / "steps.txt", steps);
         return Process({ProgramPath("tarn"), "--game", sample.App(), "--data", sample.Data(), "--headless",
-                        "--resolution", "320x180", "--fixed-fps", "10", "--input",
+                        "--resolution", "320x180", "--fixed-fps", "10", "--platform", platform, "--input",
                         sample.folder / "steps.txt"});
     }
 
@@ -81,26 +88,38 @@ protected:
     std::atomic<bool> flooded = false, stop = false;
 };
 
-TEST_F(FloodTest, ThePlayerDrawsHearsAndStaysSmallWhileTheStreamFloodsAndItGoesOnAfterwards) {
+// Over TCP, and over a secure WebSocket on the web platform, whose messages each hold 64 frames.
+class StreamFloodTest : public FloodTest, public testing::WithParamInterface<std::string> {};
+INSTANTIATE_TEST_SUITE_P(, StreamFloodTest, testing::Values("android", "web"),
+                         [](const auto& info) { return info.param == "web" ? "WebSocket" : "Tcp"; });
+
+TEST_P(StreamFloodTest, ThePlayerDrawsHearsAndStaysSmallWhileItFloodsAndTheStreamGoesOnAfterwards) {
     const Files::Path picture = sample.folder / "during.png";
-    Process player = Play(fmt::format(R"(click Root/Bg/Btn_yes
-until 收到数据
+    // Only the phones' platforms ask for the agreement.
+    Process player = Play(fmt::format(R"({}
+until - - - Network_Response_Buffer
 wait 2
 screenshot {}
 until game server, stream: the flood is over
 quit
 )",
-                                      picture.string()));
-    ASSERT_TRUE(player.WaitForOutput("收到数据", 120)) << player.Output();
+                                      GetParam() == "web" ? "" : "click Root/Bg/Btn_yes", picture.string()),
+                          GetParam());
+    ASSERT_TRUE(player.WaitForOutput("- - - Network_Response_Buffer", 120)) << player.Output();
     const double floodBegan = Time::Real();
     bool drewDuringTheFlood = false;
+    double drewAfter = 0;
     const long peak = WatchPeak(player, [&] {
-        drewDuringTheFlood = drewDuringTheFlood || (!flooded && std::filesystem::exists(picture));
+        if (!drewDuringTheFlood && !flooded && std::filesystem::exists(picture)) {
+            drewDuringTheFlood = true;
+            drewAfter = Time::Real() - floodBegan;
+        }
         return flooded.load();
     });
     const int status = player.Wait(30);
     const std::string log = player.Output();
-    ASSERT_EQ(status, 0) << log.substr(log.size() - std::min<size_t>(log.size(), 5000));
+    ASSERT_EQ(status, 0) << log.substr(log.size() - std::min<size_t>(log.size(), 5000))
+                         << "\ndrew: " << std::filesystem::exists(picture) << " after " << drewAfter;
     EXPECT_GE(Time::Real() - floodBegan, seconds - 1);
     EXPECT_TRUE(drewDuringTheFlood) << "two seconds of frames did not pass while the stream flooded";
     EXPECT_TRUE(Contains(log, "game server, stream: the flood is over"));
@@ -108,7 +127,64 @@ quit
     // The address sanitizer keeps freed blocks in a quarantine of hundreds of MiB, which hides ours.
     EXPECT_LT(peak, kMostPeakMiB);
 #endif
-    fmt::print("peak resident size during {} s of flood: {} MiB\n", seconds, peak);
+    fmt::print("peak resident size during {} s of flood: {} MiB; twenty frames took {:.1f} s\n", seconds,
+               peak, drewAfter);
+}
+
+TEST_F(FloodTest, AGibibyteOfFramesInTheReplyToAPostIsTakenAsItComes) {
+    const Files::Path reply = sample.folder / "reply";
+    {
+        std::ofstream file(reply, std::ios::binary);
+        const std::string frame = Frame(7, std::string(kFloodFrame - 8, 'x'));
+        for (int count = 0; count < (1 << 30) / kFloodFrame; ++count) file << frame;
+        file << Frame(1002, "the flood is over");
+    }
+    sample.server.Handle("/game/frames", [&](const HttpRequest&) { return HttpReply{.file = reply}; });
+    const Files::Path picture = sample.folder / "during.png";
+    Process player = Play(fmt::format(R"(click Root/Bg/Btn_yes
+until game server, form post
+wait 2
+screenshot {}
+until game server, raw post: the flood is over
+quit
+)",
+                                      picture.string()));
+    const long peak = WatchPeak(player, [] { return false; });
+    const int status = player.Wait(30);
+    const std::string log = player.Output();
+    ASSERT_EQ(status, 0) << log.substr(log.size() - std::min<size_t>(log.size(), 5000));
+    EXPECT_TRUE(std::filesystem::exists(picture));
+#ifndef __SANITIZE_ADDRESS__
+    EXPECT_LT(peak, kMostPeakMiB);
+#endif
+    fmt::print("peak resident size while a reply of 1 GiB came: {} MiB\n", peak);
+}
+
+TEST_F(FloodTest, OneFrameAtTheLimitCostsAtMostThreeTimesItsSize) {
+    constexpr int kLimitMiB = 128;
+    std::atomic<bool> go = false;
+    sample.server.HandleStream([&](Peer& peer) {
+        peer.Read();
+        while (!go && !stop) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        peer.Write(Frame(7, std::string((kLimitMiB << 20) - 8, 'x')) + Frame(1002, "after the big one"));
+        peer.WaitForEnd();
+    });
+    Process player = Play(R"(click Root/Bg/Btn_yes
+until game server, form post
+until game server, stream: after the big one
+quit
+)");
+    ASSERT_TRUE(player.WaitForOutput("game server, form post", 120)) << player.Output();
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+    const long before = StatusMiB(player.Pid(), "VmRSS");
+    go = true;
+    const long peak = WatchPeak(player, [] { return false; });
+    ASSERT_EQ(player.Wait(30), 0) << player.Output();
+#ifndef __SANITIZE_ADDRESS__
+    EXPECT_LE(peak - before, 3 * kLimitMiB);
+#endif
+    fmt::print("a frame of {} MiB took the player from {} MiB to a peak of {} MiB\n", kLimitMiB, before,
+               peak);
 }
 
 TEST_F(FloodTest, AQuitStepOrASignalEndsThePlayerWithinTwoSecondsOfTheFlood) {
