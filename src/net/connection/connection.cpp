@@ -35,6 +35,7 @@ void Connection::RaiseReceived(Bytes bytes) {
     if (admitted == 0) return;
     bytes.resize(admitted);
     inflow_->backlog.Queue(std::ssize(bytes));
+    readThisFrame_ += std::ssize(bytes);
     actions_->Enqueue([bytes = std::move(bytes), inflow = inflow_]() mutable {
         const auto size = std::ssize(bytes);
         // Also when a handler throws: the framing has told what it keeps by then.
@@ -55,7 +56,8 @@ void Connection::BeginStream() {
 
 void Connection::ReadOn() {
     // At the start of a frame, so that what the link reads now waits for this frame's turn of the
-    // dispatcher, which therefore always ends.
+    // dispatcher, which therefore always ends: it takes at most what was read since the last two starts.
+    readThisFrame_ = 0;
     if (Link* link = CurrentLink(); link && HasRoom()) link->Resume();
 }
 

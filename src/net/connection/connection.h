@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <functional>
 #include <memory>
 
@@ -38,6 +39,8 @@ protected:
     // On the link's thread. Nothing after a length that no frame may have is passed on.
     void RaiseReceived(Bytes bytes);
     bool HasRoom() const { return inflow_->backlog.HasRoom(); }
+    // On the link's thread: room, and less than the mark read since the frame began.
+    bool MayRead() const { return HasRoom() && readThisFrame_ < Backlog::MarkFor(limit_); }
     // Main thread, before a link is opened and once the one before it has stopped.
     void BeginStream();
     virtual Link* CurrentLink() const = 0;
@@ -49,6 +52,7 @@ private:
     std::shared_ptr<StreamInflow> inflow_;
     FrameGate gate_;
     int limit_ = FrameSplitter::kDefaultLimit;
+    std::atomic<std::int64_t> readThisFrame_ = 0;
 };
 
 // A variant that never connects.

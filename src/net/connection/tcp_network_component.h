@@ -19,7 +19,7 @@ public:
 private:
     void OnOpen() override;
     void OnData(Bytes bytes) override;
-    bool MayReadOn() override { return HasRoom(); }
+    bool MayReadOn() override { return MayRead(); }
     void OnWritten() override;
     void OnUnknownHost(const std::string& reason) override;
     void OnRefused(const std::string& reason) override;

@@ -20,7 +20,7 @@ public:
 private:
     void OnOpen() override { RaiseOpened(); }
     void OnData(Bytes bytes) override { RaiseReceived(std::move(bytes)); }
-    bool MayReadOn() override { return HasRoom(); }
+    bool MayReadOn() override { return MayRead(); }
     void OnWritten() override {}
     void OnUnknownHost(const std::string& reason) override { OnRefused(reason); }
     void OnRefused(const std::string& reason) override;
