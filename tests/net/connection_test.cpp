@@ -234,8 +234,8 @@ TEST_P(ConnectionThreads, AFrameAnnouncedAt2GiBTakesNoMemoryForWhatFollows) {
 }
 
 // A server that sends far faster than the main thread takes: each frame of the dispatcher takes no more than
-// what was read since the last two frames began, the high-water mark and one read each, and the rest waits
-// at the server's end.
+// what was read since the last two frames began, a frame's share and one read each, and the rest waits at
+// the server's end.
 TEST_P(ConnectionThreads, AFloodIsReadOnlyAsFastAsTheMainThreadTakesIt) {
     FrameLimit::Current() = 64 << 10;
     constexpr int kFrameSize = 1 << 10, kFrames = 24 << 10;
@@ -249,7 +249,7 @@ TEST_P(ConnectionThreads, AFloodIsReadOnlyAsFastAsTheMainThreadTakesIt) {
     });
     Connect();
     Send(Frame(1, ""));
-    const auto mostInAFrame = 2 * (Backlog::MarkFor(64 << 10) + kLongestPiece) / kFrameSize + 1;
+    const auto mostInAFrame = 2 * (Backlog::MostInAFrameFor(64 << 10) + kLongestPiece) / kFrameSize + 1;
     size_t heard = 0, steps = 0;
     while (inbox->heard.empty() || inbox->heard.back() != "tcp 8 last") {
         ASSERT_LT(++steps, 10'000u);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <atomic>
 #include <cstdint>
 
@@ -18,15 +19,18 @@ struct FrameLimit {
 
 // What a reader of the game server, on a thread of its own, has handed to the main thread and the main
 // thread has not yet taken out as frames: bytes queued for it, and the start of a frame it keeps. The reader
-// stops reading while that passes a high-water mark, a little above the longest frame, so that the main
-// thread never has more to take in one frame than a frame and some; the main thread lets it read on in a
-// later frame, once it is below the mark again. A stalled reader leaves the rest to the server's flow
-// control. Any thread.
+// stops reading while that passes a high-water mark, a little above the longest frame, so that memory holds
+// no more than a frame and some; the main thread lets it read on in a later frame, once it is below the mark
+// again. A stalled reader leaves the rest to the server's flow control. Any thread.
 class Backlog {
 public:
     static constexpr std::int64_t kRoomAboveLimit = 4 << 20;
+    // Nor does a reader give the main thread more than this between two frames, so that a flood keeps the
+    // frames short; a frame at the limit takes a few frames to come.
+    static constexpr std::int64_t kMostInAFrame = 8 << 20;
 
     static std::int64_t MarkFor(int limit) { return std::int64_t{limit} + kRoomAboveLimit; }
+    static std::int64_t MostInAFrameFor(int limit) { return std::min(MarkFor(limit), kMostInAFrame); }
 
     void SetMark(std::int64_t mark) { mark_ = mark; }
     bool HasRoom() const { return queued_ + kept_ < mark_; }

@@ -5,7 +5,9 @@
 namespace tarn {
 
 GatedReply::GatedReply(int limit, std::shared_ptr<Backlog> backlog, std::optional<std::int64_t> longestBody)
-    : backlog_(std::move(backlog)), longestBody_(longestBody) {
+    : mostInAFrame_(Backlog::MostInAFrameFor(limit)),
+      backlog_(std::move(backlog)),
+      longestBody_(longestBody) {
     gate_.Reset(limit);
 }
 
@@ -27,10 +29,20 @@ void GatedReply::OnData(ByteView chunk) {
     if (gate_.IsShut()) throw Error("The reply announces a frame longer than any may be");
 }
 
-std::deque<Bytes> GatedReply::Take() {
+bool GatedReply::HasPending() {
     const std::lock_guard lock(mutex_);
-    if (!pieces_.empty()) given_ = true;
-    return std::exchange(pieces_, {});
+    return !pieces_.empty();
+}
+
+std::deque<Bytes> GatedReply::Take() {
+    std::deque<Bytes> taken;
+    const std::lock_guard lock(mutex_);
+    for (std::int64_t size = 0; !pieces_.empty() && size < mostInAFrame_; pieces_.pop_front()) {
+        size += std::ssize(pieces_.front());
+        taken.push_back(std::move(pieces_.front()));
+    }
+    if (!taken.empty()) given_ = true;
+    return taken;
 }
 
 }  // namespace tarn

@@ -24,14 +24,17 @@ public:
     void OnData(ByteView chunk) override;
     bool HasRoom() const override { return backlog_->HasRoom(); }
 
-    // Main thread. What has come since the last call, in the pieces in which it came; the caller takes
-    // each off the backlog's queue once it has framed it.
+    // Main thread. What has come since the last call, in the pieces in which it came, up to a frame's share
+    // and one piece; the caller takes each off the backlog's queue once it has framed it.
     std::deque<Bytes> Take();
+    // Whether bytes wait for Take.
+    bool HasPending();
     // Whether it has given bytes to the main thread at all.
     bool HasGiven() const { return given_; }
 
 private:
     FrameGate gate_;
+    std::int64_t mostInAFrame_;
     std::shared_ptr<Backlog> backlog_;
     std::optional<std::int64_t> longestBody_;
     std::mutex mutex_;

@@ -56,7 +56,8 @@ void Connection::BeginStream() {
 
 void Connection::ReadOn() {
     // At the start of a frame, so that what the link reads now waits for this frame's turn of the
-    // dispatcher, which therefore always ends: it takes at most what was read since the last two starts.
+    // dispatcher, which therefore always ends: it takes at most what was read since the last two starts,
+    // a frame's share and one read each.
     readThisFrame_ = 0;
     if (Link* link = CurrentLink(); link && HasRoom()) link->Resume();
 }

@@ -39,8 +39,8 @@ protected:
     // On the link's thread. Nothing after a length that no frame may have is passed on.
     void RaiseReceived(Bytes bytes);
     bool HasRoom() const { return inflow_->backlog.HasRoom(); }
-    // On the link's thread: room, and less than the mark read since the frame began.
-    bool MayRead() const { return HasRoom() && readThisFrame_ < Backlog::MarkFor(limit_); }
+    // On the link's thread: room, and not yet a frame's share read since the frame began.
+    bool MayRead() const { return HasRoom() && readThisFrame_ < Backlog::MostInAFrameFor(limit_); }
     // Main thread, before a link is opened and once the one before it has stopped.
     void BeginStream();
     virtual Link* CurrentLink() const = 0;

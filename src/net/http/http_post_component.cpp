@@ -37,11 +37,12 @@ Task PostBytes(std::string url, Bytes buffer, std::shared_ptr<Backlog> backlog) 
     request->SetReceiver(reply);
     EventBus().Broadcast(TFW::Http_Post_Send);
     request->Send();
-    while (!request->Poll()) {
+    for (;;) {
+        const bool done = request->Poll();
         PassOn(*reply, *request, *backlog);
+        if (done && !reply->HasPending()) break;
         co_await NextFrame();
     }
-    PassOn(*reply, *request, *backlog);
 
     if (request->Succeeded()) {
         if (!reply->HasGiven()) EventBus().Broadcast(TFW::Http_Post_Reveive, Bytes());

@@ -82,6 +82,7 @@ Task CheckVersion::SendHttpPost(std::string url, Bytes bytes) {
             break;
         }
         request->Wake();
+        if (reply->HasPending()) done = false;
         if (!done) co_await NextFrame();
     }
     if (error.empty()) error = request->ErrorText();
