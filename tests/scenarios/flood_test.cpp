@@ -140,6 +140,8 @@ TEST_F(FloodTest, AGibibyteOfFramesInTheReplyToAPostIsTakenAsItComes) {
         file << Frame(1002, "the flood is over");
     }
     sample.server.Handle("/game/frames", [&](const HttpRequest&) { return HttpReply{.file = reply}; });
+    // Announced, a reply longer than the frame limit would be refused at once.
+    sample.server.AddFault({.path = "/game/frames", .omitLength = true});
     const Files::Path picture = sample.folder / "during.png";
     Process player = Play(fmt::format(R"(click Root/Bg/Btn_yes
 until game server, form post

@@ -33,7 +33,9 @@ void PassOn(GatedReply& reply, WebRequest& request, Backlog& backlog) {
 // more than a frame and some of it.
 Task PostBytes(std::string url, Bytes buffer, std::shared_ptr<Backlog> backlog) {
     const auto request = WebRequest::Post(url, buffer);
-    const auto reply = std::make_shared<GatedReply>(FrameLimit::Current(), backlog);
+    // A longer run of frames comes without an announced length, to the end of the connection.
+    const int limit = FrameLimit::Current();
+    const auto reply = std::make_shared<GatedReply>(limit, backlog, limit);
     request->SetReceiver(reply);
     EventBus().Broadcast(TFW::Http_Post_Send);
     request->Send();
