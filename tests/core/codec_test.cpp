@@ -69,7 +69,7 @@ long ResidentMiB() {
 TEST(Frames, ClearingGivesTheMemoryBack) {
     FrameSplitter splitter;
     splitter.SetLimit(256 << 20);
-    const long before = ResidentMiB();
+    [[maybe_unused]] const long before = ResidentMiB();
     Bytes start(8 + (128 << 20), 'x');
     Utils::Encode32(start, 0, 200 << 20);
     splitter.Append(start);
@@ -78,7 +78,9 @@ TEST(Frames, ClearingGivesTheMemoryBack) {
 #ifndef __SANITIZE_ADDRESS__
     // The address sanitizer keeps freed blocks in a quarantine, which hides ours.
     EXPECT_GT(ResidentMiB() - before, 100);
+#endif
     splitter.Clear();
+#ifndef __SANITIZE_ADDRESS__
     EXPECT_LT(ResidentMiB() - before, 16);
 #endif
     EXPECT_EQ(splitter.PendingSize(), 0u);
