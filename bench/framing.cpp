@@ -13,8 +13,8 @@ constexpr size_t kFrameSize = 64 << 20, kReadSize = 4 << 10;
 
 struct MeasuringInbox final : NetworkInbox {
     void OnEvent(int) override {}
-    void OnNetworkReceive(int, const Value& body) override { bodySize = body.GetIf<Bytes>()->size(); }
-    void OnHttpReceive(int, const Value&) override {}
+    void OnNetworkReceive(int, Value body) override { bodySize = body.GetIf<Bytes>()->size(); }
+    void OnHttpReceive(int, Value) override {}
 
     size_t bodySize = 0;
 };

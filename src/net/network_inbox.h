@@ -10,8 +10,9 @@ public:
     virtual ~NetworkInbox() = default;
 
     virtual void OnEvent(int eventID) = 0;
-    virtual void OnNetworkReceive(int id, const Value& body) = 0;
-    virtual void OnHttpReceive(int id, const Value& body) = 0;
+    // A body is handed over, not copied.
+    virtual void OnNetworkReceive(int id, Value body) = 0;
+    virtual void OnHttpReceive(int id, Value body) = 0;
 };
 
 }  // namespace tarn

@@ -15,8 +15,8 @@ namespace {
 class ScriptInbox final : public NetworkInbox {
 public:
     void OnEvent(int eventID) override { Script().OnEvent(eventID, {}); }
-    void OnNetworkReceive(int id, const Value& body) override { Script().OnNetworkReceive(id, body); }
-    void OnHttpReceive(int id, const Value& body) override { Script().OnHttpReceive(id, body); }
+    void OnNetworkReceive(int id, Value body) override { Script().OnNetworkReceive(id, std::move(body)); }
+    void OnHttpReceive(int id, Value body) override { Script().OnHttpReceive(id, std::move(body)); }
 
 private:
     static ScriptMain& Script() { return RequireTFWComponent<ScriptMain>(); }
@@ -26,23 +26,26 @@ private:
 
 NetworkMembers::NetworkMembers() : NetworkMembers(std::make_shared<ScriptInbox>()) {}
 
+NetworkMembers::NetworkMembers(std::shared_ptr<NetworkInbox> inbox)
+    : inbox_(std::move(inbox)), stream_(std::make_shared<StreamInflow>()) {}
+
 void NetworkMembers::AddNetworkSystem(TarnFramework& registry) {
-    registry.RegisterSystem<NetworkSystem>(std::make_shared<NetworkSystem>(inbox_));
+    registry.RegisterSystem<NetworkSystem>(std::make_shared<NetworkSystem>(inbox_, stream_));
 }
 
 void NetworkMembers::AddHttpPostSystem(TarnFramework& registry) {
-    registry.RegisterSystem<HttpPostSystem>(std::make_shared<HttpPostSystem>(inbox_));
+    registry.RegisterSystem<HttpPostSystem>(std::make_shared<HttpPostSystem>(inbox_, posts_));
 }
 
 void NetworkMembers::AddHttpComponent(TarnFramework& registry) {
-    registry.RegisterComponent<IHttpComponent>(std::make_shared<HttpPostComponent>(inbox_));
+    registry.RegisterComponent<IHttpComponent>(std::make_shared<HttpPostComponent>(inbox_, posts_));
 }
 
 void NetworkMembers::AddNetworkComponent(TarnFramework& registry) {
     if (App().platform == Platform::Web) {
-        registry.RegisterComponent<INetworkComponent>(std::make_shared<TcpNetworkComponent_WSS>());
+        registry.RegisterComponent<INetworkComponent>(std::make_shared<TcpNetworkComponent_WSS>(stream_));
     } else {
-        registry.RegisterComponent<INetworkComponent>(std::make_shared<TcpNetworkComponent>());
+        registry.RegisterComponent<INetworkComponent>(std::make_shared<TcpNetworkComponent>(stream_));
     }
 }
 

@@ -49,10 +49,7 @@ void DescribeNetTypes(TypeRegistry& types) {
             [](const std::string& url) { GameConfig::Current().HttpUrl = url; }, kBound)
         .StaticProperty(
             "TcpUrl", [] { return GameConfig::Current().TcpUrl; },
-            [](const std::string& url) { GameConfig::Current().TcpUrl = url; }, kBound)
-        .StaticProperty(
-            "MaxFrameLength", [] { return GameConfig::Current().MaxFrameLength; },
-            [](int length) { GameConfig::Current().MaxFrameLength = length; }, kBound);
+            [](const std::string& url) { GameConfig::Current().TcpUrl = url; }, kBound);
 
     types.Describe<PingProbe, Component>("PingProbe")
         .StaticMethod("CreatePing", &PingProbe::CreatePing, kBound)

@@ -92,7 +92,7 @@ void ScriptEvent::CreateEntryObject() {
 }
 
 template <class... Args>
-Value ScriptEvent::Forward(std::string_view sample, Script_MethodType key, const Args&... arguments) {
+Value ScriptEvent::Forward(std::string_view sample, Script_MethodType key, Args&&... arguments) {
     if (!Instance_Main) return {};
     ProfilerSample::BeginSample(sample);
     const ScriptMethod& method = methodMap[static_cast<size_t>(key)];
@@ -104,7 +104,7 @@ Value ScriptEvent::Forward(std::string_view sample, Script_MethodType key, const
         }
         ThrowMissing(key);
     }
-    const std::array<Value, sizeof...(Args)> values{Value(arguments)...};
+    const std::array<Value, sizeof...(Args)> values{Value(std::forward<Args>(arguments))...};
     Value result = method.Invoke(Instance_Main.get(), values);
     ProfilerSample::EndSample();
     return result;
@@ -142,12 +142,12 @@ void ScriptEvent::OnEvent(int eventID, const Value& obj) {
     }
 }
 
-void ScriptEvent::OnNetworkReceive(int cmd, const Value& obj) {
-    Forward("------OnNetworkReceive----", method_OnNetworkReceive, cmd, obj);
+void ScriptEvent::OnNetworkReceive(int cmd, Value obj) {
+    Forward("------OnNetworkReceive----", method_OnNetworkReceive, cmd, std::move(obj));
 }
 
-void ScriptEvent::OnHttpReceive(int cmd, const Value& obj) {
-    Forward("------OnHttpReceive----", method_OnHttpPostReveive, cmd, obj);
+void ScriptEvent::OnHttpReceive(int cmd, Value obj) {
+    Forward("------OnHttpReceive----", method_OnHttpPostReveive, cmd, std::move(obj));
 }
 
 void ScriptEvent::OnUIEvent(int eventID, int instanceID) {

@@ -53,8 +53,9 @@ public:
     void OnDestroy();
     // Without an object it goes to the script's one-parameter "OnEvent".
     void OnEvent(int eventID, const Value& obj);
-    void OnNetworkReceive(int cmd, const Value& obj);
-    void OnHttpReceive(int cmd, const Value& obj);
+    // The body is moved on into the call, which spares a large one its copy.
+    void OnNetworkReceive(int cmd, Value obj);
+    void OnHttpReceive(int cmd, Value obj);
     void OnUIEvent(int eventID, int instanceID);
     // The id in decimal while there is no entry object.
     std::optional<std::string> OnGetStrInCfg(int id);
@@ -70,7 +71,7 @@ private:
     static Task OnHotFixLoaded(Ref<ScriptEvent> self);
     void CreateEntryObject();
     template <class... Args>
-    Value Forward(std::string_view sample, Script_MethodType key, const Args&... arguments);
+    Value Forward(std::string_view sample, Script_MethodType key, Args&&... arguments);
 
     std::shared_ptr<ScriptDomain> appdomain;
     std::array<ScriptMethod, static_cast<size_t>(Script_MethodType::method_GetEmojiConfig) + 1> methodMap;

@@ -30,8 +30,8 @@ public:
     void OnChangeCanvasScaler() override { scriptEvent->OnChangeCanvasScaler(); }
     void OnUIEvent(int eventID, int instanceID) override { scriptEvent->OnUIEvent(eventID, instanceID); }
     void OnEvent(int eventID, const Value& obj) { scriptEvent->OnEvent(eventID, obj); }
-    void OnNetworkReceive(int cmd, const Value& obj) { scriptEvent->OnNetworkReceive(cmd, obj); }
-    void OnHttpReceive(int cmd, const Value& obj) { scriptEvent->OnHttpReceive(cmd, obj); }
+    void OnNetworkReceive(int cmd, Value obj) { scriptEvent->OnNetworkReceive(cmd, std::move(obj)); }
+    void OnHttpReceive(int cmd, Value obj) { scriptEvent->OnHttpReceive(cmd, std::move(obj)); }
     std::optional<std::string> OnGetStrInCfg(int id) { return scriptEvent->OnGetStrInCfg(id); }
     std::optional<StringTable> OnGetEmojiConfig() { return scriptEvent->OnGetEmojiConfig(); }
 

@@ -1,4 +1,7 @@
+#include <fstream>
+
 #include <gmock/gmock.h>
+#include <unistd.h>
 
 #include "core/codec/packet_frame.h"
 #include "core/codec/utils.h"
@@ -54,6 +57,33 @@ TEST(Frames, ALengthBelowTheHeaderDropsWhatIsPending) {
         EXPECT_THROW(splitter.Next(), FrameError);
         EXPECT_EQ(splitter.PendingSize(), 0u);
     }
+}
+
+long ResidentMiB() {
+    std::ifstream statm("/proc/self/statm");
+    long size = 0, resident = 0;
+    statm >> size >> resident;
+    return resident * getpagesize() >> 20;
+}
+
+TEST(Frames, ClearingGivesTheMemoryBack) {
+    FrameSplitter splitter;
+    splitter.SetLimit(256 << 20);
+    [[maybe_unused]] const long before = ResidentMiB();
+    Bytes start(8 + (128 << 20), 'x');
+    Utils::Encode32(start, 0, 200 << 20);
+    splitter.Append(start);
+    Bytes().swap(start);
+    EXPECT_EQ(splitter.PendingSize(), size_t{8 + (128 << 20)});
+#ifndef __SANITIZE_ADDRESS__
+    // The address sanitizer keeps freed blocks in a quarantine, which hides ours.
+    EXPECT_GT(ResidentMiB() - before, 100);
+#endif
+    splitter.Clear();
+#ifndef __SANITIZE_ADDRESS__
+    EXPECT_LT(ResidentMiB() - before, 16);
+#endif
+    EXPECT_EQ(splitter.PendingSize(), 0u);
 }
 
 }  // namespace

@@ -129,7 +129,7 @@ TEST_P(ConnectionThreads, AnExceptionOnItsThreadEndsOnlyTheLink) {
         void OnFault(const std::string&) override { ++faults; }
         std::atomic<int> faults = 0;
     } listener;
-    const auto link = IsWeb() ? OpenWebSocketLink("127.0.0.1", server.Port(), listener, 1 << 20)
+    const auto link = IsWeb() ? OpenWebSocketLink("127.0.0.1", server.Port(), listener)
                               : OpenTcpLink("127.0.0.1", server.Port(), listener);
     EXPECT_TRUE(StepUntil([&] { return listener.faults == 1; }));
     EXPECT_FALSE(link->IsOpen());
@@ -163,7 +163,7 @@ TEST_P(ConnectionThreads, AReplacedAttemptRaisesNothingMore) {
 }
 
 TEST_P(ConnectionThreads, AnImpossibleLengthClosesTheConnection) {
-    GameConfig::Current().MaxFrameLength = 64 << 10;
+    FrameLimit::Current() = 64 << 10;
     // Below the header's size; above the limit, in a frame that never ends; above the limit, all of it sent.
     for (const std::string& bytes :
          {std::string(8, '\0'), "\x7F\xFF\xFF\xFF\0\0\0\1" + std::string(1 << 20, 'x'),
@@ -176,13 +176,13 @@ TEST_P(ConnectionThreads, AnImpossibleLengthClosesTheConnection) {
             clientLeft = true;
         });
         Connect();
+        // The connection keeps the limit with which it opened, in its reader and in the framing alike.
+        FrameLimit::Current() = 1 << 20;
         Send(Frame(1, ""));
         EXPECT_THAT(Heard(1), ElementsAre("event 11"));
         EXPECT_TRUE(StepUntil([&] { return clientLeft.load(); }));
-        EXPECT_THAT(
-            log.Take(LogType::Error),
-            ElementsAre(testing::HasSubstr(IsWeb() && bytes.size() > 8 ? "longer than 65536 bytes"
-                                                                       : "announces a total length")));
+        EXPECT_THAT(log.Take(LogType::Error), ElementsAre(testing::HasSubstr("announces a total length")));
+        FrameLimit::Current() = 64 << 10;
     }
 }
 
@@ -231,6 +231,51 @@ TEST_P(ConnectionThreads, AFrameAnnouncedAt2GiBTakesNoMemoryForWhatFollows) {
 #endif
         EXPECT_THAT(log.Take(LogType::Error), ElementsAre(testing::HasSubstr("above the limit")));
     }
+}
+
+// A server that sends far faster than the main thread takes: each frame of the dispatcher takes no more than
+// what was read since the last two frames began, a frame's share and one read each, and the rest waits at
+// the server's end.
+TEST_P(ConnectionThreads, AFloodIsReadOnlyAsFastAsTheMainThreadTakesIt) {
+    FrameLimit::Current() = 64 << 10;
+    constexpr int kFrameSize = 1 << 10, kFrames = 24 << 10;
+    const std::string frame = Frame(7, std::string(kFrameSize - 8, 'x'));
+    server.HandleStream([&](Peer& peer) {
+        peer.Read();
+        std::string flood;
+        for (int count = 0; count < kFrames; ++count) flood += frame;
+        peer.Write(flood + Frame(8, "last"));
+        peer.WaitForEnd();
+    });
+    Connect();
+    Send(Frame(1, ""));
+    const auto mostInAFrame = 2 * (Backlog::MostInAFrameFor(64 << 10) + kLongestPiece) / kFrameSize + 1;
+    size_t heard = 0, steps = 0;
+    while (inbox->heard.empty() || inbox->heard.back() != "tcp 8 last") {
+        ASSERT_LT(++steps, 10'000u);
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));  // a slow frame, in which the wire fills
+        inbox->heard.clear();
+        Step();
+        EXPECT_LE(inbox->heard.size(), mostInAFrame);
+        heard += inbox->heard.size();
+    }
+    EXPECT_EQ(heard, size_t{kFrames} + 1);
+    EXPECT_GT(steps, size_t{kFrames} / mostInAFrame);
+}
+
+// The frames in a message are held to the limit each, however long the message.
+TEST_P(ConnectionThreads, AMessageMayHoldFramesUpToTheLimitEach) {
+    FrameLimit::Current() = 1 << 20;
+    const std::string first = std::string((1 << 20) - 8, 'a'), second = std::string((1 << 20) - 8, 'b');
+    server.HandleStream([&](Peer& peer) {
+        peer.Read();
+        peer.Write(Frame(1, first) + Frame(2, second));
+        peer.WaitForEnd();
+    });
+    Connect();
+    Send(Frame(1, ""));
+    EXPECT_THAT(Heard(2), ElementsAre("tcp 1 " + first, "tcp 2 " + second));
+    EXPECT_THAT(log.Lines(LogType::Error), IsEmpty());
 }
 
 class WebSocketThreads : public ConnectionThreads {};

@@ -98,20 +98,19 @@ TEST_F(FramingTest, AnImpossibleLengthEndsTheStreamWithOneClose) {
     }
 }
 
-TEST_F(FramingTest, TheLimitIsASettingAndHoldsForPostsToo) {
-    GameConfig::Current().MaxFrameLength = 20;
-    Receive(Frame(1, std::string(12, 'a')));
+TEST_F(FramingTest, APostTakesTheLimitThatHoldsAsItBeginsAndTheStreamThatOfItsConnection) {
+    FrameLimit::Current() = 20;
+    // The stream's connection was opened with the default.
+    Receive(Frame(1, std::string(13, 'a')));
     EventBus().Broadcast(TFW::Http_Post_Reveive, ToBytes(Frame(2, std::string(12, 'b'))));
-    EXPECT_THAT(Heard(), ElementsAre("tcp 1 aaaaaaaaaaaa", "http 2 bbbbbbbbbbbb"));
+    EXPECT_THAT(Heard(), ElementsAre("tcp 1 aaaaaaaaaaaaa", "http 2 bbbbbbbbbbbb"));
     EXPECT_THAT(log.Lines(LogType::Error), IsEmpty());
 
     // Refused as soon as the length is in, before the rest of the frame has come.
-    Receive(Frame(3, std::string(13, 'c')).substr(0, 4));
     EventBus().Broadcast(TFW::Http_Post_Reveive, ToBytes(Frame(4, std::string(13, 'd')).substr(0, 4)));
-    EXPECT_THAT(Heard(), ElementsAre("event 11"));
+    EXPECT_THAT(Heard(), IsEmpty());
     EXPECT_THAT(log.Take(LogType::Error),
-                ElementsAre("A frame announces a total length of 21, above the limit of 20",
-                            "A frame announces a total length of 21, above the limit of 20"));
+                ElementsAre("A frame announces a total length of 21, above the limit of 20"));
 }
 
 TEST_F(FramingTest, OnlyBytesCanBeSent) {

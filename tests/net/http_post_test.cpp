@@ -1,3 +1,10 @@
+#include <thread>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include "net/game_config.h"
 #include "net/http/http_post_component.h"
 #include "network_test.h"
@@ -6,6 +13,41 @@
 
 namespace tarn {
 namespace {
+
+// Answers one request with bytes of its own, and holds the connection open until it goes.
+class RawServer {
+public:
+    explicit RawServer(std::string answer) : answer_(std::move(answer)) {
+        listener_ = socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+        socklen_t size = sizeof address;
+        bind(listener_, reinterpret_cast<sockaddr*>(&address), size);
+        listen(listener_, 1);
+        getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &size);
+        port_ = ntohs(address.sin_port);
+        thread_ = std::jthread([this](std::stop_token stop) {
+            const int peer = accept(listener_, nullptr, nullptr);
+            std::string request(4096, '\0');
+            [[maybe_unused]] const auto read = recv(peer, request.data(), request.size(), 0);
+            [[maybe_unused]] const auto sent = send(peer, answer_.data(), answer_.size(), MSG_NOSIGNAL);
+            while (!stop.stop_requested()) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            close(peer);
+        });
+    }
+    ~RawServer() {
+        shutdown(listener_, SHUT_RDWR);
+        thread_.request_stop();
+        thread_.join();
+        close(listener_);
+    }
+
+    std::string Url() const { return fmt::format("http://127.0.0.1:{}/", port_); }
+
+private:
+    std::string answer_;
+    int listener_ = -1, port_ = 0;
+    std::jthread thread_;
+};
 
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -36,6 +78,25 @@ TEST_F(HttpPostThreads, ARawReplyIsFramedAndItsTailJoinsTheNext) {
     EXPECT_THAT(Heard(1), ElementsAre("http 3 "));
     Http().Post("rest", Bytes());
     EXPECT_THAT(Heard(1), ElementsAre("http 4 split"));
+}
+
+// While the server holds the connection open: what it announces never decides what is taken.
+TEST_F(HttpPostThreads, ARawReplyEndsAtOnceAtALengthAboveTheLimit) {
+    const std::string head = "HTTP/1.1 200 OK\r\n", good = Frame(1, "a");
+    for (const auto& [answer, expected, error] : {
+             std::tuple(head + "Content-Length: 4611686018427387904\r\n\r\n" + good,
+                        std::vector<std::string>{}, "The reply announces 4611686018427387904 bytes"),
+             std::tuple(head + "Connection: close\r\n\r\n" + good + "\x7F\xFF\xFF\xFF\0\0\0\1" + "more",
+                        std::vector<std::string>{"http 1 a"},
+                        "The reply announces a frame longer than any may be"),
+         }) {
+        const RawServer raw(answer);
+        GameConfig::Current().HttpUrl = raw.Url();
+        Http().Post("frames", Bytes());
+        ASSERT_TRUE(StepUntil([&] { return log.Has(error); })) << error;
+        EXPECT_EQ(Heard(), expected);
+        log.Take(LogType::Error);
+    }
 }
 
 TEST_F(HttpPostThreads, AFailedRawPostComesBackOnlyWithTheTestServerType) {

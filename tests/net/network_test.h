@@ -13,8 +13,8 @@ namespace tarn {
 class RecordingInbox final : public NetworkInbox {
 public:
     void OnEvent(int eventID) override { heard.push_back(fmt::format("event {}", eventID)); }
-    void OnNetworkReceive(int id, const Value& body) override { Record("tcp", id, body); }
-    void OnHttpReceive(int id, const Value& body) override { Record("http", id, body); }
+    void OnNetworkReceive(int id, Value body) override { Record("tcp", id, body); }
+    void OnHttpReceive(int id, Value body) override { Record("http", id, body); }
 
     std::vector<std::string> heard;
 

@@ -20,6 +20,7 @@ public:
     // False when it ends or the time is up without the text having appeared.
     [[nodiscard]] bool WaitForOutput(std::string_view text, double timeoutSeconds = 120);
     bool HasEnded();
+    int Pid() const { return pid_; }
     void Signal(int signal);
     std::string Output() const;
 

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "core/codec/backlog.h"
 #include "engine/base/error.h"
 #include "engine/base/files.h"
 #include "engine/base/json.h"
@@ -37,6 +38,7 @@ std::string OpenGameFolder(const Options& options) {
     app.isHeadless = options.headless;
     app.systemLanguage = options.language.empty() ? SystemLanguage() : options.language;
     app.dataPath = std::filesystem::canonical(options.game);
+    if (options.frameLimit) FrameLimit::Current() = *options.frameLimit;
 
     const std::string file = app.dataPath + "/game.json", text = Files::ReadText(file);
     std::string firstScene;

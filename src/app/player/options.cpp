@@ -1,5 +1,7 @@
 #include "app/player/options.h"
 
+#include <climits>
+
 #include <CLI/CLI.hpp>
 
 #include "engine/base/error.h"
@@ -59,6 +61,9 @@ std::variant<Options, int> ParseOptions(int argc, char** argv) {
     app.add_flag("--headless", options.headless, "Run without a window or sound");
     app.add_option("--fixed-fps", options.fixedFps, "Let every frame stand for 1/N s, and never wait")
         ->check(CLI::Range(1, 10000));
+    app.add_option("--frame-limit", options.frameLimit,
+                   "The longest frame, header included, that the game server may send (default 134217728)")
+        ->check(CLI::Range(8, INT_MAX));
     app.add_option("--quit-after", options.quitAfter, "Quit after this many seconds of unscaled game time")
         ->check(CLI::NonNegativeNumber);
     app.add_option("--screenshot", options.screenshot, "Save the last frame as a PNG file");

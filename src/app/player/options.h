@@ -15,7 +15,7 @@ struct Options {
     std::vector<InputStep> inputSteps;
     Platform platform = Platform::Android;
     int width = 1280, height = 720;
-    std::optional<int> fixedFps;
+    std::optional<int> fixedFps, frameLimit;
     std::optional<double> quitAfter;
     bool listScenes = false, headless = false;
 };

@@ -3,6 +3,8 @@
 #include <climits>
 #include <utility>
 
+#include <fmt/core.h>
+
 #include "core/codec/utils.h"
 
 namespace tarn {
@@ -23,43 +25,58 @@ Bytes PacketFrame::Encode() const {
 }
 
 void FrameSplitter::Append(ByteView bytes) {
-    buffer_.erase(buffer_.begin(), buffer_.begin() + std::exchange(start_, 0));
-    buffer_.insert(buffer_.end(), bytes.begin(), bytes.end());
+    while (fault_.empty()) {
+        if (headSize_ < head_.size()) {
+            if (bytes.empty()) return;
+            const size_t taken = std::min(head_.size() - headSize_, bytes.size());
+            std::copy_n(bytes.begin(), taken, head_.begin() + static_cast<std::ptrdiff_t>(headSize_));
+            const bool lengthCame = headSize_ < kLengthSize && headSize_ + taken >= kLengthSize;
+            headSize_ += taken;
+            bytes = bytes.subspan(taken);
+            if (lengthCame) {
+                Utils::Decode32(head_, 0, total_);
+                if (total_ < PacketFrame::kHeaderSize) {
+                    fault_ = fmt::format("A frame announces a total length of {}", total_);
+                } else if (total_ > limit_) {
+                    fault_ = fmt::format("A frame announces a total length of {}, above the limit of {}",
+                                         total_, limit_);
+                }
+            }
+            if (!fault_.empty() || headSize_ < head_.size()) continue;
+            body_.reserve(static_cast<size_t>(total_ - PacketFrame::kHeaderSize));
+        }
+        const size_t taken = std::min(total_ - PacketFrame::kHeaderSize - body_.size(), bytes.size());
+        body_.insert(body_.end(), bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(taken));
+        bytes = bytes.subspan(taken);
+        if (std::ssize(body_) < total_ - PacketFrame::kHeaderSize) return;  // all of `bytes` is taken
+
+        PacketFrame& frame = whole_.emplace_back();
+        Utils::Decode32(head_, kLengthSize, frame.id);
+        frame.body = std::exchange(body_, {});
+        wholeSize_ += static_cast<size_t>(total_);
+        headSize_ = 0;
+    }
 }
 
 std::optional<PacketFrame> FrameSplitter::Next() {
-    const ByteView pending = ByteView(buffer_).subspan(start_);
-    if (pending.size() < kLengthSize) return std::nullopt;
-
-    int total = 0;
-    Utils::Decode32(pending, 0, total);
-    if (total < PacketFrame::kHeaderSize) {
+    if (whole_.empty()) {
+        if (fault_.empty()) return std::nullopt;
+        const std::string fault = std::move(fault_);
         Clear();
-        throw FrameError("A frame announces a total length of {}", total);
+        throw FrameError(fault);
     }
-    if (total > limit_) {
-        Clear();
-        throw FrameError("A frame announces a total length of {}, above the limit of {}", total, limit_);
-    }
-    if (std::ssize(pending) < total) return std::nullopt;
-
-    PacketFrame frame;
-    Utils::Decode32(pending, kLengthSize, frame.id);
-    if (std::ssize(pending) > total) {
-        frame.body.assign(pending.begin() + PacketFrame::kHeaderSize, pending.begin() + total);
-        start_ += total;
-    } else {
-        // The last frame takes the buffer with it, which spares a large one its copy.
-        frame.body = std::exchange(buffer_, {});
-        frame.body.erase(frame.body.begin(),
-                         frame.body.begin() + std::exchange(start_, 0) + PacketFrame::kHeaderSize);
-    }
+    PacketFrame frame = std::move(whole_.front());
+    whole_.pop_front();
+    wholeSize_ -= frame.body.size() + PacketFrame::kHeaderSize;
     return frame;
 }
 
 void FrameSplitter::Clear() {
-    buffer_ = {};
-    start_ = 0;
+    // Assigning {} to a vector would keep its capacity.
+    std::deque<PacketFrame>().swap(whole_);
+    Bytes().swap(body_);
+    wholeSize_ = headSize_ = 0;
+    fault_.clear();
 }
 
 }  // namespace tarn

@@ -67,6 +67,16 @@ public:
 
     CURL* Handle() const { return easy_; }
     bool IsCancelled() const { return transfer_->IsCancelled(); }
+    // Only the multi loop can go on with a transfer that has paused.
+    bool mayPause = false;
+
+    // Multi loop only: lets a paused body come on once its receiver has room.
+    void GoOnWhenRoom() {
+        if (paused_ && transfer_->HasRoom()) {
+            paused_ = false;
+            curl_easy_pause(easy_, CURLPAUSE_CONT);  // may call OnData, and pause again, at once
+        }
+    }
     void End(CURLcode code) {
         transfer_->End(code == CURLE_OK ? "" : *errorText_ ? errorText_ : curl_easy_strerror(code));
     }
@@ -110,13 +120,18 @@ private:
     }
 
     static size_t OnData(char* data, size_t, size_t size, Exchange* self) {
+        // libcurl keeps the chunk and gives it again when the transfer goes on.
+        if (self->mayPause && !self->transfer_->HasRoom() && !self->transfer_->IsCancelled()) {
+            self->paused_ = true;
+            return CURL_WRITEFUNC_PAUSE;
+        }
         return self->transfer_->TakeData(AsBytes({data, size})) ? size : CURL_WRITEFUNC_ERROR;
     }
 
     std::shared_ptr<Transfer> transfer_;
     CURL* easy_ = curl_easy_init();
     curl_slist* headers_ = nullptr;
-    bool hasHead_ = false;
+    bool hasHead_ = false, paused_ = false;
     char errorText_[CURL_ERROR_SIZE] = {};
 };
 
@@ -170,10 +185,15 @@ void HttpThread::Run(std::stop_token stop) {
     while (!stop.stop_requested()) {
         {
             const std::lock_guard lock(mutex_);
-            for (auto& added : added_) curl_multi_add_handle(multi_, running.emplace_back(added).Handle());
+            for (auto& added : added_) {
+                Exchange& exchange = running.emplace_back(added);
+                exchange.mayPause = true;
+                curl_multi_add_handle(multi_, exchange.Handle());
+            }
             added_.clear();
         }
         retire([](Exchange& exchange) { return exchange.IsCancelled(); }, CURLE_ABORTED_BY_CALLBACK);
+        for (Exchange& exchange : running) exchange.GoOnWhenRoom();
 
         int count = 0;
         curl_multi_perform(multi_, &count);

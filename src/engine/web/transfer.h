@@ -21,7 +21,9 @@ public:
     std::shared_ptr<WebReceiver> receiver;
     int stallSeconds = 0;  // 0 for no limit
 
-    // For the thread that carries it. The first two give false when it should stop.
+    // For the thread that carries it. The first two give false when it should stop. While HasRoom is false
+    // it stops taking the body for a while.
+    bool HasRoom() const { return !receiver || receiver->HasRoom(); }
     bool TakeHead(const AnswerHead& head);
     bool TakeData(ByteView chunk);
     void End(std::string transportError = {});

@@ -25,6 +25,9 @@ public:
     virtual void OnHead(const AnswerHead& head) = 0;
     // Only for a status of 200 to 299.
     virtual void OnData(ByteView chunk) = 0;
+    // Any thread. While false, the transfer waits, as the server's flow control lets it; its owner calls
+    // WebRequest::Wake once there is room again.
+    virtual bool HasRoom() const { return true; }
 };
 
 }  // namespace tarn

@@ -25,7 +25,8 @@ public:
         pending_.push_back(std::move(request));
     }
 
-    void DropCancelled() {
+    // Its thread looks again for cancelled transfers and for receivers that have room.
+    void Wake() {
         if (http_) http_->Wake();
     }
 
@@ -103,8 +104,12 @@ void WebRequest::SendAndWait() {
 void WebRequest::Abort() {
     if (IsDone()) return;
     transfer_->Cancel();
-    if (auto* client = FindService<WebClient>()) client->DropCancelled();
+    Wake();
     Finish("Request aborted");
+}
+
+void WebRequest::Wake() {
+    if (auto* client = FindService<WebClient>()) client->Wake();
 }
 
 bool WebRequest::Poll() {

@@ -43,6 +43,8 @@ public:
     std::shared_ptr<WebRequest> Send();
     // Runs the whole request on the calling thread, which may be any thread, and ends it before returning.
     void SendAndWait();
+    // Has its transfer look again whether the receiver has room. Any thread.
+    void Wake();
     // Ends it at once as a network error. Its receiver is not called again.
     void Abort();
     // Ends it now when its transfer is over, rather than at the start of the next frame, so that a task at

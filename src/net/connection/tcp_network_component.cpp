@@ -22,7 +22,7 @@ void TcpNetworkComponent::SendMsg(Bytes buffer) {
 
 void TcpNetworkComponent::OnOpen() {
     Logger::Log("连接服务器");
-    Raise(TFW::ON_Network_Connected);
+    RaiseOpened();
 }
 
 void TcpNetworkComponent::OnData(Bytes bytes) {

@@ -1,15 +1,13 @@
 #include "net/connection/wss_network_component.h"
 
 #include "core/registry/game_main.h"
-#include "net/game_config.h"
 
 namespace tarn {
 
 void TcpNetworkComponent_WSS::InitTCPSocket(const std::string& ip, int port) {
     Close();
     BeginStream();
-    tcpClient = OpenWebSocketLink(ip, port, *this,
-                                  std::max(GameConfig::Current().MaxFrameLength, PacketFrame::kHeaderSize));
+    tcpClient = OpenWebSocketLink(ip, port, *this);
 }
 
 void TcpNetworkComponent_WSS::SendMsg(Bytes buffer) {

@@ -9,6 +9,8 @@ namespace tarn {
 // and the end of a send is announced as soon as it has begun.
 class TcpNetworkComponent_WSS final : public Connection, private LinkListener {
 public:
+    explicit TcpNetworkComponent_WSS(std::shared_ptr<StreamInflow> inflow) : Connection(std::move(inflow)) {}
+
     bool Connected() const override { return tcpClient && tcpClient->IsOpen(); }
     void Connect(const std::string& ip, int port) override { InitTCPSocket(ip, port); }
     void InitTCPSocket(const std::string& ip, int port);
@@ -16,14 +18,17 @@ public:
     void SendMsg(Bytes buffer) override;
 
 private:
-    void OnOpen() override { Raise(TFW::ON_Network_Connected); }
+    void OnOpen() override { RaiseOpened(); }
     void OnData(Bytes bytes) override { RaiseReceived(std::move(bytes)); }
+    bool MayReadOn() override { return MayRead(); }
     void OnWritten() override {}
     void OnUnknownHost(const std::string& reason) override { OnRefused(reason); }
     void OnRefused(const std::string& reason) override;
     void OnClosedByPeer() override { Raise(TFW::ON_Network_Close); }
     void OnBroken(const std::string& reason) override;
     void OnFault(const std::string& reason) override { OnBroken(reason); }
+
+    Link* CurrentLink() const override { return tcpClient.get(); }
 
     std::unique_ptr<Link> tcpClient;
 };

@@ -3,20 +3,24 @@
 #include "core/events/main_thread_component.h"
 #include "core/log/logger.h"
 #include "core/registry/game_main.h"
-#include "net/game_config.h"
 
 namespace tarn {
 
 void FramingSystem::StickPackage(ByteView data, size_t offset) {
     if (offset > data.size()) throw Error("Offset {} lies beyond {} bytes", offset, data.size());
-    saveData.SetLimit(GameConfig::Current().MaxFrameLength);
     saveData.Append(data.subspan(offset));
+    Count();
     DeliverWholeFrames();
 }
 
 void FramingSystem::InitPackageData() {
     saveData.Clear();
     heldUp_ = false;
+    Count();
+}
+
+void FramingSystem::Count() const {
+    if (backlog_) backlog_->Keep(static_cast<std::int64_t>(saveData.PendingSize()));
 }
 
 void FramingSystem::EndStream() {
@@ -27,6 +31,7 @@ void FramingSystem::EndStream() {
 void FramingSystem::DeliverWholeFrames() {
     heldUp_ = false;
     while (auto frame = NextFrame()) {
+        Count();
         try {
             Deliver(std::move(*frame));
         } catch (...) {
@@ -38,6 +43,7 @@ void FramingSystem::DeliverWholeFrames() {
             throw;
         }
     }
+    Count();
     if (PendingSize() > 0) Logger::Log("等待数据");
 }
 

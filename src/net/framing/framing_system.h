@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/codec/backlog.h"
 #include "core/codec/packet_frame.h"
 #include "core/registry/markers.h"
 #include "engine/base/object.h"
@@ -17,6 +18,11 @@ public:
     size_t PendingSize() const { return saveData.PendingSize(); }
 
 protected:
+    // Where it tells how many bytes it keeps unframed, after each change; it must outlive the system.
+    void KeepCountIn(Backlog& backlog) { backlog_ = &backlog; }
+    // For the frames whose length has not come yet.
+    void SetFrameLimit(int limit) { saveData.SetLimit(limit); }
+
     virtual void Deliver(PacketFrame frame) = 0;
     // After a length that no frame can have. What was pending has been dropped.
     virtual void OnOutOfStep() {}
@@ -27,8 +33,10 @@ protected:
 private:
     void DeliverWholeFrames();
     std::optional<PacketFrame> NextFrame();
+    void Count() const;
 
     FrameSplitter saveData;
+    Backlog* backlog_ = nullptr;
     bool heldUp_ = false;
 };
 

@@ -26,7 +26,9 @@ void Close_Network() {
 
 }  // namespace
 
-NetworkSystem::NetworkSystem(std::shared_ptr<NetworkInbox> inbox) : inbox_(std::move(inbox)) {
+NetworkSystem::NetworkSystem(std::shared_ptr<NetworkInbox> inbox, std::shared_ptr<StreamInflow> inflow)
+    : inbox_(std::move(inbox)), inflow_(std::move(inflow)) {
+    KeepCountIn(inflow_->backlog);
     TFW::EventSystem& bus = EventBus();
     bus.RegisterEvent(TFW::ON_Network_Connected, Action(this, &NetworkSystem::Network_Connected));
     bus.RegisterEvent(TFW::ON_Network_Response_Buffer,
@@ -44,6 +46,7 @@ NetworkSystem::NetworkSystem(std::shared_ptr<NetworkInbox> inbox) : inbox_(std::
 
 void NetworkSystem::Network_Connected() {
     EndStream();
+    SetFrameLimit(inflow_->limit);
     stream_ = Stream::InStep;
     Announce(TFW::ON_Network_Connected, "- - - Network_Connected");
 }

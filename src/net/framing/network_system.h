@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "net/connection/connection.h"
 #include "net/framing/framing_system.h"
 #include "net/network_inbox.h"
 
@@ -11,7 +12,8 @@ namespace tarn {
 // when the application exits. It joins the bus as it is made.
 class NetworkSystem final : public FramingSystem {
 public:
-    explicit NetworkSystem(std::shared_ptr<NetworkInbox> inbox);
+    // The inflow is the connection's: the framing follows its limit, and tells what it keeps.
+    NetworkSystem(std::shared_ptr<NetworkInbox> inbox, std::shared_ptr<StreamInflow> inflow);
 
 private:
     // A connection that we drop may have raised more bytes, and its own close, by then. The inbox hears
@@ -27,6 +29,7 @@ private:
     void OnOutOfStep() override;
 
     std::shared_ptr<NetworkInbox> inbox_;
+    std::shared_ptr<StreamInflow> inflow_;
     Stream stream_ = Stream::InStep;
 };
 

@@ -1,5 +1,6 @@
 #include "net/http/http_post_component.h"
 
+#include "core/codec/gated_reply.h"
 #include "core/events/enumerator_component.h"
 #include "core/log/logger.h"
 #include "core/registry/game_main.h"
@@ -15,13 +16,40 @@ bool IsTestServer() {
     return launch && launch->ServerType == Launch::EditorServerType::Test;
 }
 
-Task PostBytes(std::string url, Bytes buffer) {
+// Passes on what has come of the reply, a piece an event, and has the transfer go on when there is room. An
+// exception from the script is logged, and the frames behind it follow.
+void PassOn(GatedReply& reply, WebRequest& request, Backlog& backlog) {
+    std::deque<Bytes> pieces = reply.Take();
+    if (pieces.empty()) return;
+    for (Bytes& piece : pieces) {
+        const auto size = std::ssize(piece);
+        Guarded([&] { EventBus().Broadcast(TFW::Http_Post_Reveive, std::move(piece)); });
+        backlog.Take(size);
+    }
+    request.Wake();
+}
+
+// The reply is framed as it comes, once a frame, so that however long it is, the main thread never holds
+// more than a frame and some of it.
+Task PostBytes(std::string url, Bytes buffer, std::shared_ptr<Backlog> backlog) {
     const auto request = WebRequest::Post(url, buffer);
+    // A longer run of frames comes without an announced length, to the end of the connection.
+    const int limit = FrameLimit::Current();
+    const auto reply = std::make_shared<GatedReply>(limit, backlog, limit);
+    request->SetReceiver(reply);
     EventBus().Broadcast(TFW::Http_Post_Send);
     request->Send();
-    co_await request;
+    for (;;) {
+        const bool done = request->Poll();
+        PassOn(*reply, *request, *backlog);
+        if (done && !reply->HasPending()) break;
+        co_await NextFrame();
+    }
 
-    if (request->Succeeded()) co_return EventBus().Broadcast(TFW::Http_Post_Reveive, request->TakeBody());
+    if (request->Succeeded()) {
+        if (!reply->HasGiven()) EventBus().Broadcast(TFW::Http_Post_Reveive, Bytes());
+        co_return;
+    }
     // Developers working without a server get their own frames back as the reply.
     if (IsTestServer()) EventBus().Broadcast(TFW::Http_Post_Reveive, std::move(buffer));
     Logger::Log("SendHttpPost=" + request->ErrorText());
@@ -44,7 +72,7 @@ Task PostForm(std::string url, FormFields pairs, ActionOf<std::string> callback,
 
 void HttpPostComponent::Post(const std::string& url, const Bytes& buffer) {
     RequireTFWComponent<IEnumeratorComponent>().StartIEnum(
-        PostBytes(GameConfig::Current().HttpUrl + url, buffer));
+        PostBytes(GameConfig::Current().HttpUrl + url, buffer, backlog_));
 }
 
 void HttpPostComponent::Post(const std::string& url, const FormFields& pairs,

@@ -6,13 +6,16 @@
 
 namespace tarn {
 
-HttpPostSystem::HttpPostSystem(std::shared_ptr<NetworkInbox> inbox) : inbox_(std::move(inbox)) {
+HttpPostSystem::HttpPostSystem(std::shared_ptr<NetworkInbox> inbox, std::shared_ptr<Backlog> backlog)
+    : inbox_(std::move(inbox)), backlog_(std::move(backlog)) {
+    KeepCountIn(*backlog_);
     EventBus().RegisterEvent(TFW::Http_Post_Reveive,
                              TFW::EventSystem::Handler1(this, &HttpPostSystem::Http_Post_Receive_Handler));
 }
 
 void HttpPostSystem::Http_Post_Receive_Handler(const Value& obj) {
     Logger::Log("- - - Http_Post_Receive_Handler");
+    if (PendingSize() == 0) SetFrameLimit(FrameLimit::Current());
     StickPackage(EventBytes(obj), 0);
 }
 

@@ -100,7 +100,9 @@ void AsioLink::Received(ErrorCode failure, ByteView bytes) {
     if (silent_) return;
     if (!failure) {
         listener_.OnData(Bytes(bytes.begin(), bytes.end()));
-        return BeginRead();
+        if (listener_.MayReadOn()) return BeginRead();
+        waiting_ = true;
+        return;
     }
     End();
     if (failure == asio::error::eof) return listener_.OnClosedByPeer();
@@ -109,6 +111,13 @@ void AsioLink::Received(ErrorCode failure, ByteView bytes) {
 
 void AsioLink::Broke(const std::string& reason) {
     if (End()) listener_.OnBroken(reason);
+}
+
+void AsioLink::Resume() {
+    if (!waiting_.exchange(false)) return;
+    asio::post(io_, [this] {
+        if (!silent_) BeginRead();
+    });
 }
 
 void AsioLink::Write(Bytes buffer) {

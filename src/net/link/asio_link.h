@@ -19,6 +19,7 @@ class AsioLink : public Link {
 public:
     bool IsOpen() const override { return open_; }
     void Write(Bytes buffer) override;
+    void Resume() override;
 
 protected:
     using ErrorCode = boost::system::error_code;
@@ -57,6 +58,7 @@ private:
     std::shared_ptr<Mailbox> mailbox_;
     std::deque<Bytes> outgoing_;  // the first is being written
     std::atomic<bool> open_ = false;
+    std::atomic<bool> waiting_ = false;  // for room at the listener
     bool silent_ = false;
     std::thread thread_;
 };

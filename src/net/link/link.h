@@ -15,6 +15,8 @@ public:
 
     virtual void OnOpen() = 0;
     virtual void OnData(Bytes bytes) = 0;
+    // Asked after each OnData: when false, the link reads nothing more until it is resumed.
+    virtual bool MayReadOn() { return true; }
     virtual void OnWritten() = 0;
 
     virtual void OnUnknownHost(const std::string& reason) = 0;
@@ -35,13 +37,16 @@ public:
     virtual bool IsOpen() const = 0;
     // Buffers go out whole and in order.
     virtual void Write(Bytes buffer) = 0;
+    // Any thread. Reads again, if it has stopped because its listener had no room; else does nothing.
+    virtual void Resume() = 0;
 };
 
 // The listener must outlive the link.
 std::unique_ptr<Link> OpenTcpLink(const std::string& host, int port, LinkListener& listener);
 // To wss://host:port/ws, with certificate and host name verified. Each buffer is one binary message. A
-// message longer than `largestMessage` breaks the link once more than that has come, whatever it announced.
-std::unique_ptr<Link> OpenWebSocketLink(const std::string& host, int port, LinkListener& listener,
-                                        size_t largestMessage);
+// message is heard whole, unless it is longer than kLongestPiece: then it is heard in pieces of about that
+// size, as it comes, so that a message of any length takes no more memory than one piece.
+std::unique_ptr<Link> OpenWebSocketLink(const std::string& host, int port, LinkListener& listener);
+inline constexpr size_t kLongestPiece = 1 << 20;
 
 }  // namespace tarn

@@ -22,9 +22,8 @@ asio::ssl::context VerifyingContext() {
 
 class WebSocketLink final : public AsioLink {
 public:
-    WebSocketLink(const std::string& host, int port, LinkListener& listener, size_t largestMessage)
+    WebSocketLink(const std::string& host, int port, LinkListener& listener)
         : AsioLink(listener),
-          largestMessage_(largestMessage),
           host_(host),
           authority_(host.find(':') == host.npos ? fmt::format("{}:{}", host, port)
                                                  : fmt::format("[{}]:{}", host, port)) {
@@ -41,7 +40,7 @@ private:
         stream_.emplace(socket_, *tls_);
         stream_->binary(true);
         stream_->auto_fragment(false);
-        stream_->read_message_max(0);  // measured in ReadPiece, which can tell why it stops
+        stream_->read_message_max(0);  // a message of any length comes in pieces
         if (!ExpectHost()) return Opened(asio::error::invalid_argument);
 
         stream_->next_layer().async_handshake(asio::ssl::stream_base::client, [this](ErrorCode failure) {
@@ -61,15 +60,15 @@ private:
         ReadPiece();
     }
 
-    // A message grows by what has come, a piece at a time, and never past the limit and one piece.
+    // A message grows by what has come, a read at a time, and is passed on when it ends or reaches the
+    // longest piece. The frames in it are the listener's to follow.
     void ReadPiece() {
-        constexpr size_t kPieceSize = 64 << 10;
-        stream_->async_read_some(message_, kPieceSize, [this](ErrorCode failure, size_t) {
+        constexpr size_t kReadSize = 64 << 10;
+        stream_->async_read_some(message_, kReadSize, [this](ErrorCode failure, size_t) {
             if (failure == websocket::error::closed) failure = asio::error::eof;
-            if (!failure && message_.size() > largestMessage_) {
-                return Broke(fmt::format("A message is longer than {} bytes", largestMessage_));
-            }
-            if (!failure && !stream_->is_message_done()) return ReadPiece();
+            if (failure) message_ = boost::beast::flat_buffer();  // gives the memory back
+            if (!failure && !stream_->is_message_done() && message_.size() < kLongestPiece)
+                return ReadPiece();
             Received(failure, {static_cast<const std::uint8_t*>(message_.data().data()), message_.size()});
         });
     }
@@ -82,7 +81,6 @@ private:
         stream_->async_close(websocket::close_code::normal, [](ErrorCode) {});
     }
 
-    size_t largestMessage_;
     std::string host_, authority_;
     std::optional<asio::ssl::context> tls_;
     std::optional<Stream> stream_;
@@ -91,9 +89,8 @@ private:
 
 }  // namespace
 
-std::unique_ptr<Link> OpenWebSocketLink(const std::string& host, int port, LinkListener& listener,
-                                        size_t largestMessage) {
-    return std::make_unique<WebSocketLink>(host, port, listener, largestMessage);
+std::unique_ptr<Link> OpenWebSocketLink(const std::string& host, int port, LinkListener& listener) {
+    return std::make_unique<WebSocketLink>(host, port, listener);
 }
 
 }  // namespace tarn

@@ -1,7 +1,7 @@
 #include "startup/launch/check_version.h"
 
 #include "check_version.pb.h"
-#include "core/codec/frame_gate.h"
+#include "core/codec/gated_reply.h"
 #include "core/log/logger.h"
 #include "engine/base/application.h"
 #include "engine/web/web_request.h"
@@ -23,25 +23,6 @@ std::string ClientName(SDK::SDKInterface& sdk) {
         return sdk.SDKCallWithRet("IsMain", "") == "1" ? "UWP_Main" : "UWP_BackUp";
     return App().identifier;
 }
-
-// Keeps the reply as it comes, and ends it at a length that no frame may have rather than take all that
-// the server sends after it.
-class FramedReply final : public WebReceiver {
-public:
-    FramedReply() { gate_.Reset(FrameSplitter::kDefaultLimit); }
-
-    void OnHead(const AnswerHead&) override {}
-    void OnData(ByteView chunk) override {
-        const size_t admitted = gate_.Admit(chunk);
-        bytes.insert(bytes.end(), chunk.begin(), chunk.begin() + static_cast<std::ptrdiff_t>(admitted));
-        if (gate_.IsShut()) throw Error("the reply announces a frame that no frame may be");
-    }
-
-    Bytes bytes;
-
-private:
-    FrameGate gate_;
-};
 
 }  // namespace
 
@@ -71,18 +52,44 @@ void CheckVersion::CheckIOSVersion() {
 }
 
 Task CheckVersion::SendHttpPost(std::string url, Bytes bytes) {
+    const int limit = FrameLimit::Current();
+    const auto backlog = std::make_shared<Backlog>();
+    backlog->SetMark(Backlog::MarkFor(limit));
     const auto request = WebRequest::Post(url, bytes);
-    const auto reply = std::make_shared<FramedReply>();
+    // One post has one reply of one frame, so a longer reply is refused as soon as it is announced.
+    const auto reply = std::make_shared<GatedReply>(limit, backlog, limit);
     request->SetReceiver(reply);
     request->Send();
-    co_await request;
+    saveData.Clear();
+    saveData.SetLimit(limit);
+    heard_ = 0;
 
-    std::string error = request->ErrorText();
-    try {
-        if (request->Succeeded()) Http_Post_Receive_Handler(reply->bytes);
-    } catch (const Error& malformed) {
-        error = malformed.what();
+    // The reply is framed as it comes, once a frame, so that a long one never takes more than a frame and
+    // some of memory.
+    std::string error;
+    for (bool done = false; !done;) {
+        done = request->Poll();
+        try {
+            for (Bytes& piece : reply->Take()) {
+                const auto size = std::ssize(piece);
+                Http_Post_Receive_Handler(piece);
+                backlog->Take(size);
+                backlog->Keep(static_cast<std::int64_t>(saveData.PendingSize()));
+            }
+        } catch (const Error& malformed) {
+            error = malformed.what();
+            request->Abort();
+            break;
+        }
+        request->Wake();
+        if (reply->HasPending()) done = false;
+        if (!done) co_await NextFrame();
     }
+    if (error.empty()) error = request->ErrorText();
+    // One post has one reply, so the rest of a frame will never come.
+    if (error.empty() && (heard_ == 0 || saveData.PendingSize() > 0)) error = "the reply is cut short";
+    saveData.Clear();
+
     if (error.empty()) {
         MyTool::SendActionPointOption(SDK::OptionType::CheckVersion_End, Value(isExist).ToString());
         ResHotUpdate::Instance()->StartHotUpdate();
@@ -99,17 +106,12 @@ void CheckVersion::Http_Post_Receive_Handler(ByteView bytes) {
 }
 
 void CheckVersion::StickPackage(ByteView bytes, size_t offset) {
-    FrameSplitter splitter;
-    splitter.Append(bytes.subspan(std::min(offset, bytes.size())));
-    std::vector<PacketFrame> frames;
-    while (auto frame = splitter.Next()) frames.push_back(std::move(*frame));
-
-    // One post has one reply, so the rest of a frame will never come.
-    if (frames.empty() || splitter.PendingSize() > 0) {
-        Logger::Log("等待数据");
-        throw Error("the reply is cut short");
+    saveData.Append(bytes.subspan(std::min(offset, bytes.size())));
+    while (auto frame = saveData.Next()) {
+        ++heard_;
+        OnHttpReceive(frame->id, frame->body);
     }
-    for (const PacketFrame& frame : frames) OnHttpReceive(frame.id, frame.body);
+    if (saveData.PendingSize() > 0) Logger::Log("等待数据");
 }
 
 void CheckVersion::OnHttpReceive(int id, ByteView body) {

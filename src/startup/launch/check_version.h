@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/codec/packet_frame.h"
+#include "engine/base/task.h"
 #include "engine/scene/component.h"
 
 namespace tarn {
@@ -19,7 +20,8 @@ public:
     void CheckIOSVersion();
     Task SendHttpPost(std::string url, Bytes bytes);
 
-    // The reply's way in. These throw unless it is made of whole frames with readable bodies.
+    // The reply's way in, as it comes. These throw at a length that no frame may have and at a body that
+    // cannot be read; a frame that has not fully come waits in saveData.
     void Http_Post_Receive_Handler(ByteView bytes);
     void StickPackage(ByteView bytes, size_t offset);
     void OnHttpReceive(int id, ByteView body);
@@ -46,6 +48,8 @@ protected:
 
 private:
     static inline Ref<CheckVersion> _instance;
+    FrameSplitter saveData;
+    int heard_ = 0;  // frames of the reply under way
 };
 
 }  // namespace tarn

@@ -103,13 +103,19 @@ TEST_F(StartupTest, TheCheckIsAskedAgainUntilItsReplyIsSoundAndThenUpdatesOnce) 
                                     "1.0.0"));
 }
 
-TEST_F(StartupTest, AReplyToTheCheckEndsAtAFrameAnnouncedAt2GiB) {
+// With its length announced, and without, when only the frame's length tells.
+class CheckReplyTest : public StartupTest, public testing::WithParamInterface<bool> {};
+INSTANTIATE_TEST_SUITE_P(, CheckReplyTest, testing::Bool(),
+                         [](const auto& info) { return info.param ? "Announced" : "Unannounced"; });
+
+TEST_P(CheckReplyTest, EndsAtALengthThatNoFrameMayHave) {
     // 512 MiB behind the length, in a file that takes no room.
     const TempFolder folder;
     const std::string reply = folder / "reply";
     std::ofstream(reply, std::ios::binary) << "\x7F\xFF\xFF\xFF\0\0\2\0";
     std::filesystem::resize_file(reply, std::uintmax_t{512} << 20);
     sample.server.Handle("/check", [&](const HttpRequest&) { return HttpReply{.file = reply}; });
+    if (!GetParam()) sample.server.AddFault({.path = "/check", .omitLength = true});
     sample.Pack();
     const auto peak = [] {
         rusage usage;
@@ -120,7 +126,8 @@ TEST_F(StartupTest, AReplyToTheCheckEndsAtAFrameAnnouncedAt2GiB) {
     Open();
     Await("Bg/Yes");
     EXPECT_LT(peak() - before, 64);
-    EXPECT_TRUE(log.Has("the reply announces a frame that no frame may be"));
+    EXPECT_TRUE(log.Has(GetParam() ? "The reply announces 536870912 bytes"
+                                   : "A frame announces a total length of 2147483647, above the limit"));
 }
 
 TEST_F(StartupTest, AnUnknownVersionMakesACheckRunWithoutABar) {
