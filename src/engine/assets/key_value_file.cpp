@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "engine/base/error.h"
@@ -64,8 +65,11 @@ public:
         return false;
     }
 
-    // Whether what is left could hold a member.
-    bool HoldsMoreMembers() const { return text_.find(':', pos_) != kNone; }
+    // Whether what is left could hold a member. The colon found is kept, so that many braces cost one search.
+    bool HoldsMoreMembers() {
+        if (nextColon_ != kNone && nextColon_ < pos_) nextColon_ = text_.find(':', pos_);
+        return nextColon_ != kNone;
+    }
 
     // The string that starts here, quotes and escapes included; nothing when it does not end on its line.
     std::optional<std::string_view> TakeString() {
@@ -145,6 +149,7 @@ private:
 
     std::string_view text_;
     size_t pos_ = 0;
+    size_t nextColon_ = 0;
 };
 
 // Whether a value's text holds a comment, which the reader allows, outside its strings.
@@ -194,7 +199,7 @@ KeyValueFile KeyValueFile::Read(std::string_view text) {
         file.unreadable = true;
         return file;
     }
-    bool lastFailed = false;
+    bool lastFailed = false, closedEarly = false;
     for (;;) {
         if (scan.AtEnd()) {
             // A value that ran to the end has been named already.
@@ -211,7 +216,9 @@ KeyValueFile KeyValueFile::Read(std::string_view text) {
                 break;
             }
             // A brace too many costs nothing of what follows it.
-            file.problems.push_back(fmt::format("line {}: the object goes on after a closing brace", line));
+            if (!std::exchange(closedEarly, true))
+                file.problems.push_back(
+                    fmt::format("line {}: the object goes on after a closing brace", line));
             continue;
         }
         if (scan.Next() == ',') {

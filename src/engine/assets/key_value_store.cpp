@@ -123,7 +123,7 @@ T KeyValueStore::Get(std::string_view key, T fallback) const {
         const Value& value = found->second.value;
         const size_t asked = Value(T()).index();
         if (value.index() == 0) {
-            Log::Warning("The setting \"{}\" holds {}, which is not {}; the default is given", key,
+            Log::Warning("The setting \"{}\" holds {:.40}, which is not {}; the default is given", key,
                          found->second.asWritten, KindName(asked));
         } else {
             Log::Warning("The setting \"{}\" holds {}, not {}; the default is given", key,
