@@ -7,6 +7,13 @@
 #include "startup/hot_update/notices.h"
 
 namespace tarn {
+namespace {
+
+// How far the copies may run ahead of the disk.
+constexpr size_t kSavesAhead = 8;
+constexpr size_t kBytesAhead = 64 << 20;
+
+}  // namespace
 
 Task SaveUntilDone(std::string path, std::function<std::shared_ptr<FileSave>()> start,
                    std::shared_ptr<FileSave> started) {
@@ -27,8 +34,10 @@ Task SaveUntilDone(std::string path, std::function<std::shared_ptr<FileSave>()> 
 }
 
 Task SavesInTurn::Add(std::string path, std::shared_ptr<const Bytes> content) {
-    Task before = Finish();
-    co_await std::move(before);
+    while (saving_.size() >= kSavesAhead || (!saving_.empty() && bytes_ >= kBytesAhead)) {
+        Task first = FinishFirst();
+        co_await std::move(first);
+    }
     const auto start = [path, content] {
         WXTool::WX_CreateDir(path.substr(0, path.rfind('/')));
         return WXTool::WX_StartWriteFile(path, content);
@@ -37,16 +46,25 @@ Task SavesInTurn::Add(std::string path, std::shared_ptr<const Bytes> content) {
     try {
         started = start();
     } catch (const std::exception&) {
-        // Told of when the last is awaited, and tried again then.
+        // Told of when it is awaited, and tried again then.
     }
-    last_ = Last{std::move(path), start, std::move(started)};
+    bytes_ += content->size();
+    saving_.push_back({std::move(path), start, std::move(started), content->size()});
 }
 
 Task SavesInTurn::Finish() {
-    if (!last_) co_return;
-    Last last = std::move(*std::exchange(last_, std::nullopt));
-    Task saving = SaveUntilDone(std::move(last.path), std::move(last.start), std::move(last.started));
+    while (!saving_.empty()) {
+        Task first = FinishFirst();
+        co_await std::move(first);
+    }
+}
+
+Task SavesInTurn::FinishFirst() {
+    Saving first = std::move(saving_.front());
+    saving_.pop_front();
+    Task saving = SaveUntilDone(std::move(first.path), std::move(first.start), std::move(first.started));
     co_await std::move(saving);
+    bytes_ -= first.bytes;
 }
 
 }  // namespace tarn

@@ -1,8 +1,9 @@
 #pragma once
 
+#include <cstddef>
+#include <deque>
 #include <functional>
 #include <memory>
-#include <optional>
 #include <string>
 
 #include "engine/base/bytes.h"
@@ -18,23 +19,27 @@ class FileSave;
 Task SaveUntilDone(std::string path, std::function<std::shared_ptr<FileSave>()> start,
                    std::shared_ptr<FileSave> started = nullptr);
 
-// Files saved one after another beside other work, as the copies are beside the reading of the next: each
-// is asked for at once, after the one before it has been written, so that one file at a time waits for the
-// disk. Each is saved until it succeeds, as above.
+// Files saved beside other work, as the copies are beside the reading of the next: each is asked for at
+// once, and only when several, or many bytes, are still being written does the next wait for the first of
+// them. Each is saved until it succeeds, as above.
 class SavesInTurn {
 public:
-    // Ends once the save before has been written, and this one asked for.
+    // Ends once this one has been asked for.
     Task Add(std::string path, std::shared_ptr<const Bytes> content);
-    // Ends once the last has been written.
+    // Ends once all have been written.
     Task Finish();
 
 private:
-    struct Last {
+    struct Saving {
         std::string path;
         std::function<std::shared_ptr<FileSave>()> start;
         std::shared_ptr<FileSave> started;
+        size_t bytes;
     };
-    std::optional<Last> last_;
+    Task FinishFirst();
+
+    std::deque<Saving> saving_;
+    size_t bytes_ = 0;
 };
 
 }  // namespace tarn

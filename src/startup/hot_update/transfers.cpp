@@ -77,7 +77,7 @@ Task ResHotUpdate::CopyPackages(PackagePlan& plan) {
     Logger::Log(LogColor::red, fmt::format("复制=0M / {:.2f}M", ToMiB(total)));
     const double started = Time::Real();
 
-    // Each copy is written while the next is read.
+    // The copies are written while the next are read.
     SavesInTurn storing;
     for (const AssetInfo& entry : plan.copies) {
         const auto shipped = std::make_shared<ShippedCopy>();
