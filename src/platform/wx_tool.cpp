@@ -3,9 +3,26 @@
 #include "core/assets/asset_info.h"
 #include "engine/assets/key_value_store.h"
 #include "engine/base/files.h"
+#include "engine/base/save_queue.h"
+#include "engine/base/services.h"
 #include "platform/text_encoding.h"
 
 namespace tarn::WXTool {
+namespace {
+
+// A read sees the latest write asked for.
+const std::string& Settled(const std::string& path) {
+    Service<SaveQueue>().Settle(path);
+    return path;
+}
+
+void WriteNow(const std::string& path, Bytes bytes) {
+    const auto save = WX_StartWriteFile(path, std::make_shared<const Bytes>(std::move(bytes)));
+    Settled(path);
+    if (!save->Succeeded()) throw Error(save->ErrorText());
+}
+
+}  // namespace
 
 bool Prefs_HasKey(const std::string& key) {
     return KeyValues().Has(key);
@@ -48,20 +65,24 @@ void Prefs_Save() {
 }
 
 std::string WX_ReadFile(const std::string& path) {
-    return DecodeText(Files::ReadBytes(path));
+    return DecodeText(Files::ReadBytes(Settled(path)));
 }
 
 void WX_WriteFile(const std::string& path, ByteView bytes) {
-    Files::Save(path, bytes);
+    WriteNow(path, Bytes(bytes.begin(), bytes.end()));
 }
 
 void WX_WriteFile(const std::string& path, std::string_view text) {
-    Files::Save(path, text);
+    WriteNow(path, Bytes(text.begin(), text.end()));
+}
+
+std::shared_ptr<FileSave> WX_StartWriteFile(const std::string& path, std::shared_ptr<const Bytes> bytes) {
+    return Service<SaveQueue>().Save(path, std::move(bytes));
 }
 
 int WX_GetFileSize(const std::string& path) {
     std::error_code failure;
-    const std::uintmax_t size = std::filesystem::file_size(path, failure);
+    const std::uintmax_t size = std::filesystem::file_size(Settled(path), failure);
     return failure ? 0 : static_cast<int>(std::min<std::uintmax_t>(size, INT32_MAX));
 }
 
@@ -72,12 +93,12 @@ void WX_CreateDir(const std::string& path) {
 }
 
 bool WX_Exists(const std::string& path) {
-    return Files::Exists(path);
+    return Files::Exists(Settled(path));
 }
 
 void WX_Delete(const std::string& path) {
     std::error_code failure;
-    if (Files::Exists(path)) std::filesystem::remove(path, failure);
+    if (Files::Exists(Settled(path))) std::filesystem::remove(path, failure);
     if (failure) Files::ThrowError(path, failure.value());
 }
 

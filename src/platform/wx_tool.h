@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -8,10 +9,13 @@
 
 namespace tarn {
 struct AssetInfo;
-}
+class FileSave;
+}  // namespace tarn
 
 // The one way to the key-value store and the file system, so that a mini-game build can put its host's
-// storage behind it. File failures throw. Main thread only.
+// storage behind it. File failures throw. Files are written off the main thread, one after another in the
+// order asked for, and what is read, tested or deleted here waits for the writes of its path. Main thread
+// only.
 namespace tarn::WXTool {
 
 bool Prefs_HasKey(const std::string& key);
@@ -27,9 +31,11 @@ void Prefs_Save();
 
 // As UTF-8, whatever encoding a byte-order mark announces.
 std::string WX_ReadFile(const std::string& path);
-// The file is replaced in one step.
+// The file is replaced in one step. These return once it is written.
 void WX_WriteFile(const std::string& path, ByteView bytes);
 void WX_WriteFile(const std::string& path, std::string_view text);
+// The same, but at once; the save says when the file is written, or why not.
+std::shared_ptr<FileSave> WX_StartWriteFile(const std::string& path, std::shared_ptr<const Bytes> bytes);
 // 0 for a missing file; 2 GiB and more read as the largest int.
 int WX_GetFileSize(const std::string& path);
 void WX_CreateDir(const std::string& path);

@@ -16,3 +16,11 @@ foreach(name IN ITEMS Stuck Lacking)
   target_sources(${target} PRIVATE ${script})
   target_compile_definitions(${target} PRIVATE ${upper}_SCRIPT="${script}")
 endforeach()
+
+# A stand-in for a disk that is busy writing back, for busy_disk_test.cpp. It is loaded before any sanitizer's
+# runtime, so it is built without them.
+add_library(tarn_busy_disk MODULE ${CMAKE_CURRENT_LIST_DIR}/busy_disk/busy_disk.cpp)
+set_target_properties(tarn_busy_disk PROPERTIES COMPILE_OPTIONS "" LINK_OPTIONS "")
+target_link_libraries(tarn_busy_disk PRIVATE ${CMAKE_DL_LIBS})
+add_dependencies(${target} tarn_busy_disk)
+target_compile_definitions(${target} PRIVATE BUSY_DISK_LIBRARY="$<TARGET_FILE:tarn_busy_disk>")

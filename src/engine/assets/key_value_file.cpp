@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <charconv>
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include "engine/base/error.h"
 #include "engine/base/strings.h"
@@ -35,6 +37,38 @@ public:
     std::pair<int, size_t> PlaceOf(std::string_view piece) const {
         const size_t at = piece.data() - text_.data();
         return {LineAt(at), at - LineStart(at) + 1};
+    }
+
+    // Goes past the object's opening brace. Stray bytes before it are passed over, and so is a lost brace,
+    // when members follow. False when no object can be found.
+    bool Open(std::vector<std::string>& problems) {
+        if (Next() == '{') {
+            Skip();
+            return true;
+        }
+        const int line = Line();
+        const size_t brace = text_.find('{', pos_), colon = text_.find(':', pos_);
+        if (brace != kNone && (colon == kNone || brace < colon)) {
+            const size_t stray = brace - pos_;
+            problems.push_back(fmt::format("line {}: {} stray byte{} before the object", line, stray,
+                                           stray == 1 ? "" : "s"));
+            pos_ = brace + 1;
+            return true;
+        }
+        const size_t quote = text_.find('"', pos_);
+        if (colon != kNone && quote != kNone && quote < colon) {
+            problems.push_back(fmt::format("line {}: the object has lost its opening brace", line));
+            pos_ = quote;
+            return true;
+        }
+        problems.push_back(fmt::format("line {}: the text is not an object", line));
+        return false;
+    }
+
+    // Whether what is left could hold a member. The colon found is kept, so that many braces cost one search.
+    bool HoldsMoreMembers() {
+        if (nextColon_ != kNone && nextColon_ < pos_) nextColon_ = text_.find(':', pos_);
+        return nextColon_ != kNone;
     }
 
     // The string that starts here, quotes and escapes included; nothing when it does not end on its line.
@@ -115,7 +149,27 @@ private:
 
     std::string_view text_;
     size_t pos_ = 0;
+    size_t nextColon_ = 0;
 };
+
+// Whether a value's text holds a comment, which the reader allows, outside its strings.
+bool HasComment(std::string_view value) {
+    bool inString = false;
+    for (size_t i = 0; i < value.size(); ++i) {
+        if (inString) {
+            if (value[i] == '\\') {
+                ++i;
+            } else if (value[i] == '"') {
+                inString = false;
+            }
+        } else if (value[i] == '"') {
+            inString = true;
+        } else if (value[i] == '/' && i + 1 < value.size() && (value[i + 1] == '/' || value[i + 1] == '*')) {
+            return true;
+        }
+    }
+    return false;
+}
 
 // The reader counts lines and columns from the start of the value it was given; the file's count is the one
 // to show: "at line 2, column 5" within a value that starts at line 7, column 12 is line 8, column 5.
@@ -141,13 +195,11 @@ std::string InFile(std::string message, int valueLine, size_t valueColumn) {
 KeyValueFile KeyValueFile::Read(std::string_view text) {
     KeyValueFile file;
     Scanner scan(WithoutByteOrderMark(text));
-    if (scan.Next() != '{') {
+    if (!scan.Open(file.problems)) {
         file.unreadable = true;
-        file.problems.push_back(fmt::format("line {}: the text is not an object", scan.Line()));
         return file;
     }
-    scan.Skip();
-    bool lastFailed = false;
+    bool lastFailed = false, closedEarly = false;
     for (;;) {
         if (scan.AtEnd()) {
             // A value that ran to the end has been named already.
@@ -155,7 +207,20 @@ KeyValueFile KeyValueFile::Read(std::string_view text) {
                 file.problems.push_back(fmt::format("line {}: the text ends early", scan.Line()));
             break;
         }
-        if (scan.Next() == '}') break;
+        if (scan.Next() == '}') {
+            scan.Skip();
+            if (scan.AtEnd()) break;
+            const int line = scan.Line();
+            if (!scan.HoldsMoreMembers()) {
+                file.problems.push_back(fmt::format("line {}: there is more after the object's end", line));
+                break;
+            }
+            // A brace too many costs nothing of what follows it.
+            if (!std::exchange(closedEarly, true))
+                file.problems.push_back(
+                    fmt::format("line {}: the object goes on after a closing brace", line));
+            continue;
+        }
         if (scan.Next() == ',') {
             scan.Skip();
             continue;
@@ -180,7 +245,9 @@ KeyValueFile KeyValueFile::Read(std::string_view text) {
         scan.Skip();
         const std::string_view value = scan.TakeValue();
         try {
-            file.members.push_back({*key, Json::Parse(value), line});
+            Json parsed = Json::Parse(value);
+            std::string asWritten = HasComment(value) ? parsed.Dump() : std::string(value);
+            file.members.push_back({*key, std::move(parsed), line, std::move(asWritten)});
             lastFailed = false;
         } catch (const Error& error) {
             const auto [valueLine, valueColumn] = scan.PlaceOf(value);

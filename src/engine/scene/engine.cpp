@@ -2,6 +2,7 @@
 
 #include "engine/base/application.h"
 #include "engine/base/frame_loop.h"
+#include "engine/base/save_queue.h"
 #include "engine/base/services.h"
 #include "engine/base/task_scheduler.h"
 #include "engine/base/time.h"
@@ -27,6 +28,8 @@ Engine::Engine() {
 Engine::~Engine() {
     GetWorld().Clear();
     Service<TaskScheduler>().StopAll();
+    // What was asked to be saved, at the quit too, is written before the pool goes.
+    if (SaveQueue* saves = FindService<SaveQueue>()) saves->Finish();
     Service<WorkerPool>().Join();
     EndServices();
 }

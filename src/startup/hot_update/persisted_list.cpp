@@ -1,8 +1,11 @@
 #include "startup/hot_update/persisted_list.h"
 
 #include "core/log/logger.h"
+#include "engine/assets/key_value_store.h"
 #include "engine/base/application.h"
 #include "engine/base/log.h"
+#include "engine/base/save_queue.h"
+#include "engine/base/services.h"
 #include "platform/wx_tool.h"
 #include "startup/files/file_utils.h"
 #include "startup/hot_update/version_list.h"
@@ -13,13 +16,18 @@ namespace {
 constexpr char persistFileMD5[] = "md5_persist";
 constexpr char kPersistFile[] = "res_versions_persist";
 
-// Gives the digest of what it wrote.
-std::string Write(const AssetList& records) {
+// Once the file has been written, its digest is kept and `written` hears it.
+std::shared_ptr<FileSave> Write(const AssetList& records, std::function<void(const std::string&)> written) {
     const std::string text = FormatVersionList(records);
-    WXTool::WX_WriteFile(PersistedList::persistFilePath(), text);
     const std::string md5 = FileUtils::FileMD5(AsBytes(text));
-    WXTool::Prefs_Set_String(persistFileMD5, md5);
-    return md5;
+    auto save = WXTool::WX_StartWriteFile(PersistedList::persistFilePath(),
+                                          std::make_shared<const Bytes>(ToBytes(text)));
+    save->WhenDone([save = std::weak_ptr(save), md5, written] {
+        if (!save.lock()->Succeeded()) return;
+        WXTool::Prefs_Set_String(persistFileMD5, md5);
+        written(md5);
+    });
+    return save;
 }
 
 }  // namespace
@@ -27,12 +35,8 @@ std::string Write(const AssetList& records) {
 void ForgetLastTotalSize() {
     if (!WXTool::Prefs_HasKey(lastTotalSize)) return;
     WXTool::Prefs_DeleteKey(lastTotalSize);
-    try {
-        WXTool::Prefs_Save();
-    } catch (const std::exception& failure) {
-        // The store tries again by itself.
-        Log::Warning("The end of the downloads' total is not saved yet: {}", failure.what());
-    }
+    // At once, so that a kill now cannot leave the old total for the next update to count on.
+    KeyValues().SaveSoon();
 }
 
 std::string PersistedList::persistFilePath() {
@@ -40,16 +44,18 @@ std::string PersistedList::persistFilePath() {
 }
 
 bool PersistedList::IsIntact() {
+    Service<SaveQueue>().Settle(persistFilePath());
     const std::string md5 = FileUtils::FileMD5(persistFilePath());
     return !md5.empty() && md5 == WXTool::Prefs_Get_String(persistFileMD5);
 }
 
-void PersistedList::CreatePersistRes(const AssetList& remote) {
+std::shared_ptr<FileSave> PersistedList::CreatePersistRes(const AssetList& remote) {
     AssetList records = remote;
     for (AssetInfo& record : records) record.size = 0;
-    const std::string md5 = Write(records);
-    Logger::Log(fmt::format("Json创建_MD5={}={}={}", md5, remote.size(), records.size()));
-    ForgetLastTotalSize();
+    return Write(records, [asked = remote.size(), written = records.size()](const std::string& md5) {
+        Logger::Log(fmt::format("Json创建_MD5={}={}={}", md5, asked, written));
+        ForgetLastTotalSize();
+    });
 }
 
 void PersistedList::ReadPersistRes(const AssetList& remote) {
@@ -64,8 +70,15 @@ void PersistedList::ReadPersistRes(const AssetList& remote) {
 void PersistedList::RefreshPersistRes(const AssetList& remote) const {
     AssetList records;
     for (const auto& entry : resDic_persistent) records.push_back(entry.second);
-    const std::string md5 = Write(records);
-    Logger::Log(fmt::format("Json刷新_MD5={}={}={}", md5, remote.size(), records.size()));
+    const auto save =
+        Write(records, [asked = remote.size(), written = records.size()](const std::string& md5) {
+            Logger::Log(fmt::format("Json刷新_MD5={}={}={}", md5, asked, written));
+        });
+    save->WhenDone([save = std::weak_ptr(save)] {
+        const auto failed = save.lock();
+        if (!failed->Succeeded())
+            Log::Warning("The list of local packages will be rebuilt: {}", failed->ErrorText());
+    });
 }
 
 void PersistedList::SetPresent(const std::string& name, std::int64_t bytes) {

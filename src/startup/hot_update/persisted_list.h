@@ -1,12 +1,15 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 
 #include "startup/hot_update/compare.h"
 
 namespace tarn {
+
+class FileSave;
 
 // The persisted total of the downloads that are not finished, so that their bar goes on where it stopped.
 inline constexpr char lastTotalSize[] = "LastTotalSize";
@@ -16,17 +19,19 @@ inline constexpr char lastTotalSize[] = "LastTotalSize";
 void ForgetLastTotalSize();
 
 // "res_versions_persist": for each package, how many of its bytes are here. The file's own digest is kept in
-// the key-value store. Writing throws when it fails.
+// the key-value store once the file is written, which is done off the main thread.
 class PersistedList {
 public:
     static std::string persistFilePath();
     // False when the file is missing or has been changed by somebody else.
     static bool IsIntact();
 
-    // Writes the file anew with nothing present, which also starts a new total.
-    static void CreatePersistRes(const AssetList& remote);
+    // Writes the file anew with nothing present, which also starts a new total; the save tells whether it
+    // failed.
+    static std::shared_ptr<FileSave> CreatePersistRes(const AssetList& remote);
     // Reads it, adding the remote packages that it lacks. Throws, naming the line, when it cannot be read.
     void ReadPersistRes(const AssetList& remote);
+    // A failure is a warning: the next start then rebuilds the file.
     void RefreshPersistRes(const AssetList& remote) const;
 
     // Nothing for a name without a record.

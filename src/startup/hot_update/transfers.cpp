@@ -13,6 +13,7 @@
 #include "startup/hot_update/local_files.h"
 #include "startup/hot_update/notices.h"
 #include "startup/hot_update/res_hot_update.h"
+#include "startup/hot_update/saving.h"
 
 namespace tarn {
 
@@ -54,13 +55,6 @@ std::string FolderOf(const std::string& path) {
     return path.substr(0, path.rfind('/'));
 }
 
-Task Store(std::string path, std::shared_ptr<const Bytes> content) {
-    return WriteUntilDone(path, [path, content] {
-        WXTool::WX_CreateDir(FolderOf(path));
-        WXTool::WX_WriteFile(path, *content);
-    });
-}
-
 Task Discard(std::string path) {
     return WriteUntilDone(path, [path] { WXTool::WX_Delete(path); });
 }
@@ -84,6 +78,8 @@ Task ResHotUpdate::CopyPackages(PackagePlan& plan) {
     Logger::Log(LogColor::red, fmt::format("复制=0M / {:.2f}M", ToMiB(total)));
     const double started = Time::Real();
 
+    // The copies are written while the next are read.
+    SavesInTurn storing;
     for (const AssetInfo& entry : plan.copies) {
         const auto shipped = std::make_shared<ShippedCopy>();
         const auto request = WebRequest::Get(LocalStreamingAssetsPath() + "/AssetBundles/" + entry.name);
@@ -97,8 +93,8 @@ Task ResHotUpdate::CopyPackages(PackagePlan& plan) {
 
         const auto content = std::make_shared<const Bytes>(std::move(shipped->content));
         if (request->Succeeded() && shipped->md5.Finish() == entry.md5) {
-            Task storing = Store(Dir_AB() + "/" + entry.name, content);
-            co_await std::move(storing);
+            Task asking = storing.Add(Dir_AB() + "/" + entry.name, content);
+            co_await std::move(asking);
         } else {
             const std::string fault = request->Succeeded() ? "wrong MD5" : request->ErrorText();
             Log::Error("The shipped {} is unusable ({}) and will be downloaded", entry.name, fault);
@@ -106,6 +102,8 @@ Task ResHotUpdate::CopyPackages(PackagePlan& plan) {
             plan.downloads.push_back(entry);
         }
     }
+    Task stored = storing.Finish();
+    co_await std::move(stored);
     Logger::Log(LogColor::red, fmt::format("AB包复制结束 时间={:.0f}", (Time::Real() - started) * 1000));
 }
 

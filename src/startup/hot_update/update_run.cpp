@@ -6,6 +6,7 @@
 #include "startup/hot_update/local_files.h"
 #include "startup/hot_update/notices.h"
 #include "startup/hot_update/res_hot_update.h"
+#include "startup/hot_update/saving.h"
 #include "startup/launch/check_version.h"
 #include "startup/my_tool/posts.h"
 
@@ -76,9 +77,9 @@ Task ResHotUpdate::BringUpToDate(bool& transferred) {
 
 Task ResHotUpdate::Compare(bool rebuildList, PackagePlan& plan) {
     const std::string listPath = PersistedList::persistFilePath();
-    const auto rebuild = [this] { PersistedList::CreatePersistRes(resDic_remote); };
+    const auto rebuild = [this] { return PersistedList::CreatePersistRes(resDic_remote); };
     if (rebuildList || !PersistedList::IsIntact()) {
-        Task writing = WriteUntilDone(listPath, rebuild);
+        Task writing = SaveUntilDone(listPath, rebuild);
         co_await std::move(writing);
     }
     // Its digest may match and its text still not be read, as when an older edition wrote it. What it
@@ -91,7 +92,7 @@ Task ResHotUpdate::Compare(bool rebuildList, PackagePlan& plan) {
         unreadable = true;
     }
     if (unreadable) {
-        Task writing = WriteUntilDone(listPath, rebuild);
+        Task writing = SaveUntilDone(listPath, rebuild);
         co_await std::move(writing);
         persisted_.ReadPersistRes(resDic_remote);
     }
