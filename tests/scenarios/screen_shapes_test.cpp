@@ -1,10 +1,8 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
-#include "engine/base/files.h"
 #include "support/picture_boxes.h"
 #include "support/pixel_test.h"
-#include "support/process.h"
 #include "support/published_sample.h"
 #include "support/sample_play.h"
 #include "support/temp_folder.h"
@@ -66,7 +64,6 @@ TEST(ScreenShapesScenario, TheBattleShowsBothArmiesWholeOnEveryShape) {
 // Plays in a real window under a virtual display, which is given another size after a second and a half.
 int PlayInAWindow(const std::string& scene, const std::string& steps, const std::string& start,
                   const std::string& resized, const TempFolder& folder) {
-    Files::Save(folder / (scene + ".steps"), steps);
     const auto [width, height] =
         std::pair(resized.substr(0, resized.find('x')), resized.substr(resized.find('x') + 1));
     const std::string script = fmt::format(R"(
@@ -78,33 +75,10 @@ int PlayInAWindow(const std::string& scene, const std::string& steps, const std:
         done
         wait $player)",
                                            width, height);
-    Process run({"env",
-                 "SDL_VIDEODRIVER=x11",
-                 "SDL_AUDIODRIVER=dummy",
-                 "xvfb-run",
-                 "-a",
-                 "-s",
-                 "-screen 0 2600x2600x24 -noreset",
-                 "bash",
-                 "-c",
-                 script,
-                 "-",
-                 ProgramPath("tarn"),
-                 "--game",
-                 SamplePath("app"),
-                 "--data",
-                 folder / "data",
-                 "--scene",
-                 scene,
-                 "--resolution",
-                 start,
-                 "--fixed-fps",
-                 "30",
-                 "--input",
-                 folder / (scene + ".steps")});
-    const int status = run.Wait(120);
-    if (status != 0) ADD_FAILURE() << run.Output();
-    return status;
+    const PlayResult result = PlaySceneInAWindow(scene, steps, "2600x2600", script, folder,
+                                                 {"--resolution", start, "--fixed-fps", "30"});
+    if (result.status != 0) ADD_FAILURE() << result.log;
+    return result.status;
 }
 
 // Turned from landscape to portrait, the window shows what a window opened in portrait shows: a picture of

@@ -1,8 +1,7 @@
 #include <gmock/gmock.h>
 
-#include "engine/base/files.h"
-#include "support/process.h"
 #include "support/sample_play.h"
+#include "support/temp_folder.h"
 
 namespace tarn {
 namespace {
@@ -27,7 +26,6 @@ TEST(ToolkitScene, AnInputFileIsPlayedOrReported) {
 
 TEST(ToolkitScene, AClickReachesAButtonInARealWindow) {
     const TempFolder folder;
-    Files::Save(folder / "steps", "click Salvo");
     // Nothing tells when the window begins to listen, so it is clicked until the player ends.
     const char* script = R"(
         "$@" & player=$!
@@ -35,27 +33,8 @@ TEST(ToolkitScene, AClickReachesAButtonInARealWindow) {
             xdotool search --onlyvisible --name Tarn mousemove --window %1 580 562 click 1 sleep 0.1
         done
         wait $player)";
-    Process run({"env",
-                 "SDL_VIDEODRIVER=x11",
-                 "SDL_AUDIODRIVER=dummy",
-                 "xvfb-run",
-                 "-a",
-                 "-s",
-                 "-screen 0 1280x720x24 -noreset",
-                 "bash",
-                 "-c",
-                 script,
-                 "-",
-                 ProgramPath("tarn"),
-                 "--game",
-                 SamplePath("app"),
-                 "--data",
-                 folder / "data",
-                 "--scene",
-                 "Toolkit",
-                 "--input",
-                 folder / "steps"});
-    EXPECT_EQ(run.Wait(), 0) << run.Output();
+    const PlayResult result = PlaySceneInAWindow("Toolkit", "click Salvo", "1280x720", script, folder);
+    EXPECT_EQ(result.status, 0) << result.log;
 }
 
 TEST(TextScene, LinksAndEmojiEditingReachTheScript) {

@@ -4,6 +4,7 @@
 #include "app/serve/translation_side.h"
 #include "engine/base/files.h"
 #include "engine/render/pixel_texture.h"
+#include "support/picture_boxes.h"
 #include "support/pixel_test.h"
 #include "support/process.h"
 #include "support/published_sample.h"
@@ -21,28 +22,9 @@ using testing::HasSubstr;
 constexpr Color kBrass = Color::FromBytes(0xe0, 0xb2, 0x5a);
 constexpr Color kBar = Color::FromBytes(0x08, 0x17, 0x26);
 
-// A part of a picture, from its top left corner as pictures are looked at, in pixels of the 1280 x 720 screen
-// that every run here has.
-struct Box {
-    int left, top, width, height;
-};
-
 // The size that the boxes here are measured in.
 PlayResult PlayAt720(std::string_view scene, std::string_view steps, const std::string& appCopy = {}) {
     return PlayScene(scene, steps, {"--resolution", "1280x720"}, appCopy);
-}
-
-// From the top left corner, as the pictures are looked at.
-Color PixelFromTop(const PixelTexture& picture, int x, int y) {
-    return picture.Pixel(x, picture.Height() - 1 - y);
-}
-
-Color PixelFromTop(const std::string& file, int x, int y) {
-    return PixelFromTop(*PixelTexture::Decode(Files::ReadBytes(file)), x, y);
-}
-
-float ColourDistance(Color a, Color b) {
-    return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
 }
 
 TEST(WidgetsScenario, EachWidgetAnswersRealInput) {
@@ -136,34 +118,9 @@ TEST(WidgetsScenario, TheOfficeKeepsItsShapeOnAWideScreen) {
     }
 }
 
-// Whether some pixel of the box, from the top left corner, passes the test.
-template <class Test>
-bool BoxHas(const std::string& file, Box box, Test test) {
-    const auto picture = PixelTexture::Decode(Files::ReadBytes(file));
-    for (int y = box.top; y < box.top + box.height; ++y) {
-        for (int x = box.left; x < box.left + box.width; ++x) {
-            if (test(PixelFromTop(*picture, x, y))) return true;
-        }
-    }
-    return false;
-}
-
-// Whether some pixel of the box, from the top left corner, has nearly this colour.
-bool BoxHolds(const std::string& file, Box box, Color colour) {
-    return BoxHas(file, box, [&](Color pixel) { return ColourDistance(pixel, colour) < 0.1f; });
-}
-
 // The Sea Swift's hull, lit from any side: a dark brown, which nothing else of the office has.
 bool IsHull(Color pixel) {
     return pixel.r > 0.2f && pixel.r < 0.6f && pixel.r > pixel.g && pixel.r - pixel.b > 0.1f;
-}
-
-// Whether the colour shows in the box of the picture `shown` and not in that of the picture `gone`.
-testing::AssertionResult ShowsOnlyIn(const std::string& shown, const std::string& gone, Box box,
-                                     Color colour) {
-    if (!BoxHolds(shown, box, colour)) return testing::AssertionFailure() << "Nothing of it in " << shown;
-    if (BoxHolds(gone, box, colour)) return testing::AssertionFailure() << "Some of it in " << gone;
-    return testing::AssertionSuccess();
 }
 
 // The Sea Swift is put to sea in the open window of the office, whatever the screen's shape, and its mark is
@@ -242,7 +199,7 @@ TEST(WidgetsScenario, ThePromotionsTextsStandApart) {
     ASSERT_EQ(result.status, 0) << result.log;
     // The row of the risen panel, right of its icon.
     constexpr Box kRow{112, 490, 300, 60};
-    const auto shot = PixelTexture::Decode(Files::ReadBytes(picture));
+    const auto shot = LoadPicture(picture);
     constexpr Color kCaption = Color::FromBytes(0xee, 0xf4, 0xf8), kGain = Color::FromBytes(0x9b, 0xe0, 0xa8);
     const auto near = [](Color colour) {
         return [=](Color pixel) { return ColourDistance(pixel, colour) < 0.15f; };
@@ -287,8 +244,7 @@ TEST(WidgetsScenario, TheAgreementsAddressIsColouredAndOpensOnATap) {
 
 // How many pixels of the box differ between two pictures of one size.
 int DifferingPixels(const std::string& a, const std::string& b, Box box) {
-    const auto first = PixelTexture::Decode(Files::ReadBytes(a)),
-               second = PixelTexture::Decode(Files::ReadBytes(b));
+    const auto first = LoadPicture(a), second = LoadPicture(b);
     int differing = 0;
     for (int y = box.top; y < box.top + box.height; ++y) {
         for (int x = box.left; x < box.left + box.width; ++x)
@@ -428,7 +384,7 @@ TEST(WidgetsScenario, OnlyADesktopBuildShapesItsWindow) {
     // It stays where the pointer left the corner, 400 pixels from the screen's right edge.
     EXPECT_TRUE(BoxHolds(leftCorner, {880, 155, 60, 55}, kPin));
     EXPECT_FALSE(BoxHolds(leftCorner, {560, 130, 80, 60}, kPin));
-    const auto picture = PixelTexture::Decode(Files::ReadBytes(frameless));
+    const auto picture = LoadPicture(frameless);
     EXPECT_EQ(picture->Width(), 1024);
     EXPECT_EQ(picture->Height(), 768);
     // The Sea Swift is put to sea again in the open window, which the new size has moved.

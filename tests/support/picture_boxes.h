@@ -18,6 +18,7 @@ struct Box {
 
 std::shared_ptr<PixelTexture> LoadPicture(const std::string& file);
 Color PixelFromTop(const PixelTexture& picture, int x, int y);
+Color PixelFromTop(const std::string& file, int x, int y);
 // The sum of the differences of the colour channels.
 float ColourDistance(Color a, Color b);
 
@@ -35,8 +36,20 @@ float ShareIn(const PixelTexture& picture, Box box, Test test) {
     return static_cast<float>(count) / static_cast<float>((right - left) * (bottom - top));
 }
 
+// Whether some pixel of the box passes the test. The box is cut to the picture.
+template <class Test>
+bool BoxHas(const PixelTexture& picture, Box box, Test test) {
+    return ShareIn(picture, box, test) > 0;
+}
+
+template <class Test>
+bool BoxHas(const std::string& file, Box box, Test test) {
+    return BoxHas(*LoadPicture(file), box, test);
+}
+
 // Whether some pixel of the box has nearly this colour.
 bool BoxHolds(const PixelTexture& picture, Box box, Color colour);
+bool BoxHolds(const std::string& file, Box box, Color colour);
 
 // Whether the colour shows in the box of the picture `shown` and not in that of the picture `gone`.
 testing::AssertionResult ShowsOnlyIn(const std::string& shown, const std::string& gone, Box box,

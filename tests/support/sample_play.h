@@ -4,6 +4,8 @@
 #include <string_view>
 #include <vector>
 
+#include "support/temp_folder.h"
+
 namespace tarn {
 
 struct PlayResult {
@@ -16,5 +18,13 @@ struct PlayResult {
 // last. A scene that writes into the application's folder must be given a copy of it.
 PlayResult PlayScene(std::string_view scene, std::string_view steps, std::vector<std::string> options = {},
                      const std::string& appCopy = {});
+
+// Plays one scene of the packed sample in a real window, on a virtual X display of the size `screen`
+// ("1280x720"). `script` is run by bash and starts the player as "$@", so that it can work the window
+// meanwhile, with xdotool say; the play ends with the script, or after two minutes. The input file of the
+// `steps` and the data folder are put in `folder`, and `options` follow the player's own.
+PlayResult PlaySceneInAWindow(std::string_view scene, std::string_view steps, std::string_view screen,
+                              std::string_view script, const TempFolder& folder,
+                              const std::vector<std::string>& options = {});
 
 }  // namespace tarn
