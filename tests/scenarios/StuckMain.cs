@@ -6,8 +6,8 @@ namespace HotFix_Project
     // The entry type for stuck_script_test.cpp. In the first frame after the start it does what the
     // environment's STUCK says: "loop", "recursion", "catching" (a loop that catches what stops it), "nested"
     // (a loop in a listener that the script calls through the shell), "slow" (six seconds of work, and then
-    // on), "quit" (a quit that never ends), or "twice" (a loop, and then a quit that never ends). Anything else
-    // keeps it well.
+    // on), "quit" (a quit that never ends), "leave" (the same, but the script asks for the quit itself), or
+    // "twice" (a loop, and then a quit that never ends). Anything else keeps it well.
     public class Main
     {
         static readonly string Stuck = Environment.GetEnvironmentVariable("STUCK") ?? "";
@@ -43,6 +43,9 @@ namespace HotFix_Project
                     GameMain.Instance.eventSystem.RegisterEvent(9000, argument => { for (;;) turns++; });
                     GameMain.Instance.eventSystem.Broadcast(9000, null);
                     break;
+                case "leave":
+                    GameMain.Quit();
+                    break;
                 case "slow":
                     for (DateTime end = DateTime.UtcNow.AddSeconds(6); DateTime.UtcNow < end;) turns++;
                     Log.Info("stuck: returned");
@@ -56,7 +59,7 @@ namespace HotFix_Project
         public void OnApplicationQuit()
         {
             Log.Info("stuck: leaving");
-            if (Stuck == "quit" || Stuck == "twice") for (;;) turns++;
+            if (Stuck == "quit" || Stuck == "leave" || Stuck == "twice") for (;;) turns++;
         }
 
         public void OnLateUpdate(float delta) {}

@@ -3,14 +3,19 @@
 #include <csignal>
 #include <thread>
 
+#include <arpa/inet.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include "engine/base/files.h"
 #include "engine/base/strings.h"
 #include "engine/base/time.h"
 #include "support/process.h"
 #include "support/published_sample.h"
+#include "support/temp_folder.h"
 
 namespace tarn {
 namespace {
@@ -36,10 +41,21 @@ protected:
     static void TearDownTestSuite() { delete std::exchange(sample_, nullptr); }
 
     // Plays until the script has done what `stuck` says.
-    static std::unique_ptr<Process> Play(std::string_view stuck) {
-        auto player = std::make_unique<Process>(std::vector<std::string>{
-            "env", fmt::format("STUCK={}", stuck), ProgramPath("tarn"), "--game", sample_->App(), "--data",
-            sample_->Data(), "--scene", "Stuck", "--headless", "--fixed-fps", "30"});
+    static std::unique_ptr<Process> Play(std::string_view stuck, const std::vector<std::string>& more = {}) {
+        std::vector<std::string> command = {"env",
+                                            fmt::format("STUCK={}", stuck),
+                                            ProgramPath("tarn"),
+                                            "--game",
+                                            sample_->App(),
+                                            "--data",
+                                            sample_->Data(),
+                                            "--scene",
+                                            "Stuck",
+                                            "--headless",
+                                            "--fixed-fps",
+                                            "30"};
+        command.insert(command.end(), more.begin(), more.end());
+        auto player = std::make_unique<Process>(command);
         EXPECT_TRUE(player->WaitForOutput(fmt::format("stuck: {}\n", stuck), 60)) << player->Output();
         return player;
     }
@@ -84,6 +100,61 @@ TEST_F(StuckScriptTest, ASignalEndsThePlayerWithinTwoSeconds) {
             }
         }
     }
+}
+
+// The game's own quit takes the signal's road: after the time limit, after the input's last step, or when
+// the script asks for it. Closing the window asks as the script does.
+TEST_F(StuckScriptTest, AQuitThatNeverEndsIsStoppedHoweverItWasAskedFor) {
+    const TempFolder folder;
+    const std::string input = folder / "input.txt";
+    Files::Save(input, "until stuck: quit\nquit\n");
+    const std::pair<const char*, std::vector<std::string>> cases[] = {
+        {"quit", {"--quit-after", "2"}},
+        {"quit", {"--input", input}},
+        {"leave", {}},
+    };
+    for (const auto& [stuck, more] : cases) {
+        SCOPED_TRACE(fmt::format("{} {}", stuck, Join(more, " ")));
+        const auto player = Play(stuck, more);
+        ASSERT_TRUE(player->WaitForOutput("stuck: leaving", 30)) << player->Output();
+        const double asked = Time::Real();
+        EXPECT_EQ(player->Wait(10), 1);
+        EXPECT_LT(Time::Real() - asked, 2.0);
+        EXPECT_THAT(player->Output(), HasSubstr("OnApplicationQuit keeps running: it is stopped"))
+            << player->Output();
+    }
+}
+
+// Here a server that takes a request and never answers holds the main thread in native code: the developer
+// scene that sends robot messages waits for each reply.
+TEST(HeldPlayerTest, ASignalEndsAPlayerHeldOutsideTheScriptAndTheLogSaysWhere) {
+    const int silent = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+    socklen_t length = sizeof address;
+    ASSERT_EQ(bind(silent, reinterpret_cast<sockaddr*>(&address), length), 0);
+    ASSERT_EQ(listen(silent, 8), 0);
+    ASSERT_EQ(getsockname(silent, reinterpret_cast<sockaddr*>(&address), &length), 0);
+    PublishedSample sample;
+    sample.Pack(fmt::format("http://127.0.0.1:{}/", ntohs(address.sin_port)));
+    const TempFolder folder;
+    const std::string input = folder / "input.txt";
+    Files::Save(input, "until Reports and robot messages go to\nkey 1\nwait 60\n");
+
+    for (const int signal : {SIGINT, SIGTERM}) {
+        SCOPED_TRACE(signal);
+        Process player({ProgramPath("tarn"), "--game", sample.App(), "--data", sample.Data(), "--scene",
+                        "ErrorReports", "--headless", "--fixed-fps", "30", "--input", input});
+        ASSERT_TRUE(player.WaitForOutput("Sending robot message 1", 60)) << player.Output();
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        const double asked = Time::Real();
+        player.Signal(signal);
+        EXPECT_EQ(player.Wait(10), 1);
+        EXPECT_LT(Time::Real() - asked, 2.0);
+        EXPECT_THAT(player.Output(), HasSubstr("The main thread is stuck in the frame calls"))
+            << player.Output();
+        EXPECT_THAT(player.Output(), Not(HasSubstr("The script's"))) << player.Output();
+    }
+    close(silent);
 }
 
 TEST_F(StuckScriptTest, ALongCallIsReportedOnceAndThenGoesOn) {

@@ -1,6 +1,7 @@
 #include "engine/scene/engine.h"
 
 #include "engine/base/application.h"
+#include "engine/base/busy_mark.h"
 #include "engine/base/frame_loop.h"
 #include "engine/base/services.h"
 #include "engine/base/task_scheduler.h"
@@ -25,6 +26,7 @@ Engine::Engine() {
 }
 
 Engine::~Engine() {
+    const MainThread::Busy busy("ending the run: its objects, workers and services");
     GetWorld().Clear();
     Service<TaskScheduler>().StopAll();
     Service<WorkerPool>().Join();
