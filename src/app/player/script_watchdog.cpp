@@ -13,9 +13,11 @@ namespace {
 
 constexpr auto kLookEvery = std::chrono::milliseconds(50);
 // In seconds: of one call or one step; of one call after the quit was asked for; after the quit was asked
-// for, with the main thread still held by one call or one step. The last leaves the whole quit within two
-// seconds.
+// for, with the main thread still held by one call, or by the step that it was in then. The last leaves the
+// whole quit within two seconds.
 constexpr double kWarnAfter = 5, kStopAfter = 0.5, kEndAfter = 1.5;
+// Of a step that the quit itself began, such as the end of the run, which a busy machine may make slow.
+constexpr double kQuitStepPatience = 10;
 
 }  // namespace
 
@@ -53,15 +55,19 @@ void ScriptWatchdog::Look(double now) {
     if (!quitAt_) return;
     if (running && !call_.stopped && now - std::max(call_.since, *quitAt_) >= kStopAfter) {
         call_.stopped = true;
+        call_.stoppedAt = now;
         Log::Error("Quitting while the script's {} keeps running: it is stopped", running->method);
         ScriptCalls::Stop(running->serial);
     }
-    const double heldSince = running ? std::min(call_.since, step_.since) : step_.since;
-    if (now - std::max(heldSince, *quitAt_) < kEndAfter) return;
     if (inScript) {
+        // A stopped call is given a second to let go.
+        if (!call_.stopped || now - *quitAt_ < kEndAfter || now - call_.stoppedAt < kEndAfter - kStopAfter)
+            return;
         Log::Error("The script's {} cannot be stopped: the player ends without finishing its quit",
                    running->method);
     } else {
+        const bool heldAtQuit = step_.since < *quitAt_;
+        if (heldAtQuit ? now - *quitAt_ < kEndAfter : now - step_.since < kQuitStepPatience) return;
         Log::Error("The main thread is stuck in {}: the player ends without finishing its quit", where);
     }
     std::fflush(nullptr);

@@ -12,7 +12,8 @@ namespace tarn {
 // Watches the main thread from a thread of its own. It warns once of a script call, or a marked native step,
 // that runs for long. Once the player has been asked to quit, it stops a call that keeps the main thread,
 // so that the quit can go on in order, and ends the process when the main thread stays held all the same,
-// naming where. Made and ended on the main thread; it reads `quitAsked`, which a signal handler may set.
+// naming where. A step that the quit itself began is given longer. Made and ended on the main thread; it
+// reads `quitAsked`, which a signal handler may set.
 class ScriptWatchdog {
 public:
     explicit ScriptWatchdog(const std::atomic<bool>& quitAsked);
@@ -22,7 +23,7 @@ public:
 private:
     struct Watched {
         std::uint64_t serial = 0;
-        double since = 0;
+        double since = 0, stoppedAt = 0;
         bool warned = false, stopped = false;
     };
 
