@@ -157,6 +157,41 @@ TEST(HeldPlayerTest, ASignalEndsAPlayerHeldOutsideTheScriptAndTheLogSaysWhere) {
     close(silent);
 }
 
+// The stream's drain calls the script for every frame, and none of those calls is what holds the player.
+TEST_F(StuckScriptTest, AServerThatNeverStopsSendingDoesNotKeepThePlayerFromQuitting) {
+    const int listener = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+    socklen_t length = sizeof address;
+    ASSERT_EQ(bind(listener, reinterpret_cast<sockaddr*>(&address), length), 0);
+    ASSERT_EQ(listen(listener, 1), 0);
+    ASSERT_EQ(getsockname(listener, reinterpret_cast<sockaddr*>(&address), &length), 0);
+    const timeval patience{.tv_sec = 30, .tv_usec = 0};
+    setsockopt(listener, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
+    setenv("FLOOD_PORT", std::to_string(ntohs(address.sin_port)).c_str(), 1);
+    // Frames of a header alone, id 7, for as long as the player reads them.
+    std::jthread server([listener] {
+        const int peer = accept(listener, nullptr, nullptr);
+        std::string frames;
+        for (int i = 0; i < 8192; ++i) frames += std::string("\0\0\0\x08\0\0\0\x07", 8);
+        while (peer >= 0 && send(peer, frames.data(), frames.size(), MSG_NOSIGNAL) > 0) {
+        }
+        if (peer >= 0) close(peer);
+    });
+
+    const auto player = Play("flood", {});
+    ASSERT_TRUE(player->WaitForOutput("stuck: flooded", 30)) << player->Output();
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    const double asked = Time::Real();
+    player->Signal(SIGTERM);
+    player->Wait(10);
+    EXPECT_LT(Time::Real() - asked, 2.0);
+    // The stream logs every read, so only the end is shown.
+    const std::string log = player->Output();
+    const std::string end = log.substr(log.size() - std::min<size_t>(log.size(), 1000));
+    EXPECT_THAT(log, Not(HasSubstr("The script's"))) << end;
+    close(listener);
+}
+
 TEST_F(StuckScriptTest, ALongCallIsReportedOnceAndThenGoesOn) {
     const auto player = Play("slow");
     ASSERT_TRUE(player->WaitForOutput("stuck: returned", 30));

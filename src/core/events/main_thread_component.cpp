@@ -7,7 +7,7 @@
 namespace tarn {
 
 void MainThreadComponent::OnFrame() {
-    const MainThread::Busy busy("the network drain: what other threads queued for the main one");
+    const MainThread::Busy busy("the network drain (what other threads queued for the main one)");
     while (const auto action = quere->TryDequeue()) {
         if (*action) (*action)();
     }
