@@ -44,7 +44,11 @@ void OceanRenderer::CheckCounts() const {
 }
 
 void OceanRenderer::OnWake() {
-    CheckCounts();
+    try {
+        CheckCounts();
+    } catch (const Error& error) {
+        throw Error("{}: OceanRenderer: {}", Path(), error.what());
+    }
     GenFoamTexes(CalOceanPathInfo());
     SetParams();
     GenerateMesh();
