@@ -101,7 +101,8 @@ TEST_F(DemoTest, CombinedGridsAreBoundedByTheirVerticesInAll) {
         {R"("mesh_num": 3, "mesh_grid_num": 1024)", "CombineMesh: mesh_num: 3 grids of 1024 cells"},
     };
     for (const auto& [fields, error] : refused) {
-        EXPECT_THAT([&] { Build(raft(fields)); }, testing::ThrowsMessage<Error>(testing::HasSubstr(error)))
+        const std::string scene = raft(fields);
+        EXPECT_THAT([&] { Build(scene); }, testing::ThrowsMessage<Error>(testing::HasSubstr(error)))
             << fields;
     }
 }

@@ -150,7 +150,8 @@ TEST_F(OceanRendererTest, CountsThatNoSceneMayHaveAreErrorsNamingTheField) {
         {R"("FoamTexesSize": [4, 0.5])", "FoamTexesSize: 4 x 0.5"},
     };
     for (const auto& [fields, error] : refused) {
-        EXPECT_THAT([&] { read(fields); },
+        const std::string written = fields;  // clang 14 cannot capture a structured binding
+        EXPECT_THAT([&] { read(written); },
                     testing::ThrowsMessage<Error>(HasSubstr(std::string("Sea: OceanRenderer: ") + error)));
     }
 }
