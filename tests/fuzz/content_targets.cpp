@@ -118,6 +118,18 @@ private:
     int count_ = 0;
 };
 
+// Makes `folder` the working directory while it lives.
+class WorkingIn {
+public:
+    explicit WorkingIn(const std::filesystem::path& folder) { std::filesystem::current_path(folder); }
+    ~WorkingIn() { std::filesystem::current_path(before_); }
+    WorkingIn(const WorkingIn&) = delete;
+    WorkingIn& operator=(const WorkingIn&) = delete;
+
+private:
+    const std::filesystem::path before_ = std::filesystem::current_path();
+};
+
 // Small seas and combined meshes, which the sample has only in sizes that take seconds to draw in software.
 // They are seeds also when the sample has not been built. Every shader here is built into the program.
 constexpr const char* kOwnScenes[] = {
@@ -143,14 +155,6 @@ constexpr const char* kOwnScenes[] = {
 
 // Scenes, templates and data assets.
 class Scenes final : public PackagedFile {
-public:
-    // The sea bakes its pictures below the working directory.
-    Scenes() { std::filesystem::current_path(folder.Path()); }
-    ~Scenes() override { std::filesystem::current_path(startFolder_); }
-
-private:
-    const std::filesystem::path startFolder_ = std::filesystem::current_path();
-
     std::vector<std::string> Seeds() override {
         std::vector<std::string> seeds = SampleFiles("app/Resources", ".json");
         // The sample's seas take seconds to draw in software, and start-up is the business of other targets.
@@ -185,6 +189,9 @@ private:
     }
 
     void Feed(const std::string& input) override {
+        // The sea bakes its pictures below the working directory. Between inputs it is the fuzzer's again,
+        // whose paths may be relative.
+        const WorkingIn here(folder.Path());
         // Drawing takes longer than all the rest.
         Play(input.size() % 4 == 0, [&] {
             const Json json = Json::Parse(input);
