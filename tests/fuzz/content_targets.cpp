@@ -118,15 +118,51 @@ private:
     int count_ = 0;
 };
 
+// Makes `folder` the working directory while it lives.
+class WorkingIn {
+public:
+    explicit WorkingIn(const std::filesystem::path& folder) { std::filesystem::current_path(folder); }
+    ~WorkingIn() { std::filesystem::current_path(before_); }
+    WorkingIn(const WorkingIn&) = delete;
+    WorkingIn& operator=(const WorkingIn&) = delete;
+
+private:
+    const std::filesystem::path before_ = std::filesystem::current_path();
+};
+
+// Small seas and combined meshes, which the sample has only in sizes that take seconds to draw in software.
+// They are seeds also when the sample has not been built. Every shader here is built into the program.
+constexpr const char* kOwnScenes[] = {
+    R"({"objects": [{"name": "Eye", "tag": "MainCamera", "transform": {"position": [4, 6, -6], "rotation": [40, 0, 0]},
+        "components": {"Camera": {}}},
+      {"name": "Bed", "transform": {"position": [4, -2, 4]}, "components": {"Collider": {"shape": "Box", "size": [3, 1, 3]}}},
+      {"name": "Sea", "components": {"OceanRenderer": {"resolution": 4, "tile": 1, "tile_patch": [2, 1],
+        "unitWidth": 1, "length": 8, "wind": [3, 2], "FoamTexesSize": [4, 4], "MaxDistance": 4,
+        "initialShader": "Shaders/Ocean/Initial", "dispersionShader": "Shaders/Ocean/Dispersion",
+        "spectrumShader": "Shaders/Ocean/Spectrum", "spectrumHeightShader": "Shaders/Ocean/SpectrumHeight",
+        "fftShader": "Shaders/Ocean/Fft", "normalShader": "Shaders/Ocean/Normal", "whiteShader": "Shaders/Ocean/White",
+        "RenderMat": "Shaders/Ocean/Surface", "FoamHeightGenShader": "Shaders/Ocean/FoamHeight",
+        "FoamNormalGenShader": "Shaders/Ocean/FoamNormal"}}},
+      {"name": "Shoal", "components": {"MulFoamGen": {"FoamSize": 2, "Duration": 1,
+        "RenderShader": "Shaders/Ocean/Foam", "Tex": [{"type": "PixelTexture"}]}}}]})",
+    R"({"objects": [{"name": "Eye", "tag": "MainCamera", "transform": {"position": [0, 4, -8]},
+        "components": {"Camera": {}}},
+      {"name": "Water", "components": {"PhillipsOcean.Ocean": {"N": 8, "m_numGridsX": 2, "m_numGridsZ": 1,
+        "m_mat": {"shader": "Shaders/Ocean/Water"}, "m_waveAmp": 0.001, "m_windSpeed": [5, 3]}}}]})",
+    R"({"objects": [{"name": "Raft", "components": {"MeshRenderer": {"material": {"shader": "Shaders/Engine/Lit"}},
+        "CombineMesh": {"mesh_num": 3, "mesh_grid_num": 4, "grid_size": 0.5}}}]})",
+};
+
 // Scenes, templates and data assets.
 class Scenes final : public PackagedFile {
     std::vector<std::string> Seeds() override {
         std::vector<std::string> seeds = SampleFiles("app/Resources", ".json");
-        // A sea takes seconds to draw in software, and start-up is the business of other targets.
+        // The sample's seas take seconds to draw in software, and start-up is the business of other targets.
         std::erase_if(seeds, [](const std::string& seed) {
             return Contains(seed, "Ocean") || Contains(seed, "\"Sea/") || Contains(seed, "GameRoot") ||
                    Contains(seed, "\"WorldMap");
         });
+        seeds.insert(seeds.begin(), std::begin(kOwnScenes), std::end(kOwnScenes));
         return seeds;
     }
     std::vector<std::string> Words() override {
@@ -153,6 +189,9 @@ class Scenes final : public PackagedFile {
     }
 
     void Feed(const std::string& input) override {
+        // The sea bakes its pictures below the working directory. Between inputs it is the fuzzer's again,
+        // whose paths may be relative.
+        const WorkingIn here(folder.Path());
         // Drawing takes longer than all the rest.
         Play(input.size() % 4 == 0, [&] {
             const Json json = Json::Parse(input);

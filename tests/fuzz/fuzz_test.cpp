@@ -94,5 +94,16 @@ TEST_P(FuzzTest, NoInputFellsIt) {
 INSTANTIATE_TEST_SUITE_P(, FuzzTest, testing::ValuesIn(AllTargets()),
                          [](const auto& entry) { return entry.param.name; });
 
+// As where the sample has not been built, which leaves some targets without seeds.
+using MutatorTest = EngineTest;
+
+TEST_F(MutatorTest, ChangesWithNothingToPickFrom) {
+    Mutator mutator(1, {}, {});
+    std::string input = R"({"name": "Raft", "components": {"CombineMesh": {"mesh_num": 2}}})";
+    for (int i = 0; i < 2000; ++i) {
+        ASSERT_NO_THROW(input = mutator.ChangeInPlace(mutator.ChangeContent(input))) << i;
+    }
+}
+
 }  // namespace
 }  // namespace tarn

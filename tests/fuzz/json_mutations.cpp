@@ -138,7 +138,8 @@ Json Mutator::ValueOf(const TypeRef& type, int depth) {
         case Bool:
             return OneIn(2);
         case Enum:
-            if (!OneIn(8)) return Pick(Types().Get(*type.native).enumerators).second;
+            if (const auto& named = Types().Get(*type.native).enumerators; !named.empty() && !OneIn(8))
+                return Pick(named).second;
             [[fallthrough]];
         case Int:
             return OneIn(2) ? static_cast<int>(Below(6))

@@ -51,6 +51,7 @@ void Mutator::ChangeOnce(std::string& input) {
             break;
         }
         case 5: {
+            if (seeds_.empty()) return ChangeOnce(input);
             const std::string& other = Pick(seeds_);
             input.insert(at, other.substr(Below(other.size()), length));
             break;

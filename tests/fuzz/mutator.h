@@ -1,6 +1,7 @@
 #pragma once
 
 #include <random>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -31,8 +32,10 @@ public:
 
     size_t Below(size_t limit) { return limit == 0 ? 0 : random_() % limit; }
     bool OneIn(size_t count) { return Below(count) == 0; }
+    // The list must not be empty.
     template <class List>
     const auto& Pick(const List& list) {
+        if (std::empty(list)) throw std::logic_error("The mutator was given nothing to pick from");
         return std::data(list)[Below(std::size(list))];
     }
 

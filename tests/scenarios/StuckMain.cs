@@ -1,13 +1,15 @@
 using System;
 using Tarn;
+using Tarn.TFW;
 
 namespace HotFix_Project
 {
     // The entry type for stuck_script_test.cpp. In the first frame after the start it does what the
     // environment's STUCK says: "loop", "recursion", "catching" (a loop that catches what stops it), "nested"
     // (a loop in a listener that the script calls through the shell), "slow" (six seconds of work, and then
-    // on), "quit" (a quit that never ends), or "twice" (a loop, and then a quit that never ends). Anything else
-    // keeps it well.
+    // on), "quit" (a quit that never ends), "leave" (the same, but the script asks for the quit itself),
+    // "twice" (a loop, and then a quit that never ends), or "flood" (it connects to the server on FLOOD_PORT,
+    // which never stops sending). Anything else keeps it well.
     public class Main
     {
         static readonly string Stuck = Environment.GetEnvironmentVariable("STUCK") ?? "";
@@ -43,6 +45,13 @@ namespace HotFix_Project
                     GameMain.Instance.eventSystem.RegisterEvent(9000, argument => { for (;;) turns++; });
                     GameMain.Instance.eventSystem.Broadcast(9000, null);
                     break;
+                case "flood":
+                    int port = int.Parse(Environment.GetEnvironmentVariable("FLOOD_PORT"));
+                    GameMain.Instance.GetTFWComponent<INetworkComponent>().Connect("127.0.0.1", port);
+                    break;
+                case "leave":
+                    GameMain.Quit();
+                    break;
                 case "slow":
                     for (DateTime end = DateTime.UtcNow.AddSeconds(6); DateTime.UtcNow < end;) turns++;
                     Log.Info("stuck: returned");
@@ -56,7 +65,7 @@ namespace HotFix_Project
         public void OnApplicationQuit()
         {
             Log.Info("stuck: leaving");
-            if (Stuck == "quit" || Stuck == "twice") for (;;) turns++;
+            if (Stuck == "quit" || Stuck == "leave" || Stuck == "twice") for (;;) turns++;
         }
 
         public void OnLateUpdate(float delta) {}
@@ -66,7 +75,10 @@ namespace HotFix_Project
         public void OnChangeCanvasScaler() {}
         public void OnEvent(int id) {}
         public void OnEvent(int id, object argument) {}
-        public void OnNetworkReceive(int id, object body) {}
+        public void OnNetworkReceive(int id, object body)
+        {
+            if (turns++ == 0) Log.Info("stuck: flooded");
+        }
         public void OnHttpPostReveive(int id, object body) {}
         public void OnUIEvent(int id, int instanceId) {}
         public void SdkCallback(string key, string data) {}

@@ -4,6 +4,7 @@
 #include "engine/render/pixel_texture.h"
 #include "support/pixel_test.h"
 #include "support/process.h"
+#include "support/published_sample.h"
 
 namespace tarn {
 namespace {
@@ -27,6 +28,23 @@ TEST(SeaScenario, BothScenesShowAMovingSeaWithLand) {
         EXPECT_GT(ShareOf(*late, [](Color c) { return c.g > c.b + 0.05f && c.g > c.r + 0.05f; }), 0.001f);
         EXPECT_GT(MeanDifference(*early, *late), 0.002f);
     }
+}
+
+// Nine million patches took gigabytes before the player would hear a signal. Now the scene is refused as it
+// is read, before anything is made of it.
+TEST(SeaScenario, ASeaOfMillionsOfPatchesIsRefusedNamingFileObjectAndField) {
+    PublishedSample sample;
+    sample.Write("app/Resources/Scenes/WideSea.scene.json",
+                 R"({"objects": [{"name": "Sea", "template": "Sea/Sea",
+        "children": [{"name": "Ocean", "components": {"OceanRenderer": {"tile_patch": [3000, 3000]}}}]}]})");
+    sample.Pack();
+    Process player({"env", "--chdir", sample.folder.Path(), ProgramPath("tarn"), "--game", sample.App(),
+                    "--data", sample.Data(), "--scene", "WideSea", "--headless", "--quit-after", "1"});
+    EXPECT_EQ(player.Wait(), 1);
+    EXPECT_THAT(
+        player.Output(),
+        testing::HasSubstr("The game could not start: Scenes/WideSea.scene.json: Sea/Ocean: OceanRenderer: "
+                           "tile_patch: 3000 x 3000 patches are more than 4096"));
 }
 
 }  // namespace

@@ -3,14 +3,19 @@
 #include <csignal>
 #include <thread>
 
+#include <arpa/inet.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include "engine/base/files.h"
 #include "engine/base/strings.h"
 #include "engine/base/time.h"
 #include "support/process.h"
 #include "support/published_sample.h"
+#include "support/temp_folder.h"
 
 namespace tarn {
 namespace {
@@ -36,10 +41,21 @@ protected:
     static void TearDownTestSuite() { delete std::exchange(sample_, nullptr); }
 
     // Plays until the script has done what `stuck` says.
-    static std::unique_ptr<Process> Play(std::string_view stuck) {
-        auto player = std::make_unique<Process>(std::vector<std::string>{
-            "env", fmt::format("STUCK={}", stuck), ProgramPath("tarn"), "--game", sample_->App(), "--data",
-            sample_->Data(), "--scene", "Stuck", "--headless", "--fixed-fps", "30"});
+    static std::unique_ptr<Process> Play(std::string_view stuck, const std::vector<std::string>& more = {}) {
+        std::vector<std::string> command = {"env",
+                                            fmt::format("STUCK={}", stuck),
+                                            ProgramPath("tarn"),
+                                            "--game",
+                                            sample_->App(),
+                                            "--data",
+                                            sample_->Data(),
+                                            "--scene",
+                                            "Stuck",
+                                            "--headless",
+                                            "--fixed-fps",
+                                            "30"};
+        command.insert(command.end(), more.begin(), more.end());
+        auto player = std::make_unique<Process>(command);
         EXPECT_TRUE(player->WaitForOutput(fmt::format("stuck: {}\n", stuck), 60)) << player->Output();
         return player;
     }
@@ -84,6 +100,96 @@ TEST_F(StuckScriptTest, ASignalEndsThePlayerWithinTwoSeconds) {
             }
         }
     }
+}
+
+// The game's own quit takes the signal's road: after the time limit, after the input's last step, or when
+// the script asks for it. Closing the window asks as the script does.
+TEST_F(StuckScriptTest, AQuitThatNeverEndsIsStoppedHoweverItWasAskedFor) {
+    const TempFolder folder;
+    const std::string input = folder / "input.txt";
+    Files::Save(input, "until stuck: quit\nquit\n");
+    const std::pair<const char*, std::vector<std::string>> cases[] = {
+        {"quit", {"--quit-after", "2"}},
+        {"quit", {"--input", input}},
+        {"leave", {}},
+    };
+    for (const auto& [stuck, more] : cases) {
+        SCOPED_TRACE(fmt::format("{} {}", stuck, Join(more, " ")));
+        const auto player = Play(stuck, more);
+        ASSERT_TRUE(player->WaitForOutput("stuck: leaving", 30)) << player->Output();
+        const double asked = Time::Real();
+        EXPECT_EQ(player->Wait(10), 1);
+        EXPECT_LT(Time::Real() - asked, 2.0);
+        EXPECT_THAT(player->Output(), HasSubstr("OnApplicationQuit keeps running: it is stopped"))
+            << player->Output();
+    }
+}
+
+// Here a server that takes a request and never answers holds the main thread in native code: the developer
+// scene that sends robot messages waits for each reply.
+TEST(HeldPlayerTest, ASignalEndsAPlayerHeldOutsideTheScriptAndTheLogSaysWhere) {
+    const int silent = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+    socklen_t length = sizeof address;
+    ASSERT_EQ(bind(silent, reinterpret_cast<sockaddr*>(&address), length), 0);
+    ASSERT_EQ(listen(silent, 8), 0);
+    ASSERT_EQ(getsockname(silent, reinterpret_cast<sockaddr*>(&address), &length), 0);
+    PublishedSample sample;
+    sample.Pack(fmt::format("http://127.0.0.1:{}/", ntohs(address.sin_port)));
+    const TempFolder folder;
+    const std::string input = folder / "input.txt";
+    Files::Save(input, "until Reports and robot messages go to\nkey 1\nwait 60\n");
+
+    for (const int signal : {SIGINT, SIGTERM}) {
+        SCOPED_TRACE(signal);
+        Process player({ProgramPath("tarn"), "--game", sample.App(), "--data", sample.Data(), "--scene",
+                        "ErrorReports", "--headless", "--fixed-fps", "30", "--input", input});
+        ASSERT_TRUE(player.WaitForOutput("Sending robot message 1", 60)) << player.Output();
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        const double asked = Time::Real();
+        player.Signal(signal);
+        EXPECT_EQ(player.Wait(10), 1);
+        EXPECT_LT(Time::Real() - asked, 2.0);
+        EXPECT_THAT(player.Output(), HasSubstr("The main thread is stuck in the frame calls"))
+            << player.Output();
+        EXPECT_THAT(player.Output(), Not(HasSubstr("The script's"))) << player.Output();
+    }
+    close(silent);
+}
+
+// The stream's drain calls the script for every frame, and none of those calls is what holds the player.
+TEST_F(StuckScriptTest, AServerThatNeverStopsSendingDoesNotKeepThePlayerFromQuitting) {
+    const int listener = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+    socklen_t length = sizeof address;
+    ASSERT_EQ(bind(listener, reinterpret_cast<sockaddr*>(&address), length), 0);
+    ASSERT_EQ(listen(listener, 1), 0);
+    ASSERT_EQ(getsockname(listener, reinterpret_cast<sockaddr*>(&address), &length), 0);
+    const timeval patience{.tv_sec = 30, .tv_usec = 0};
+    setsockopt(listener, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
+    setenv("FLOOD_PORT", std::to_string(ntohs(address.sin_port)).c_str(), 1);
+    // Frames of a header alone, id 7, for as long as the player reads them.
+    std::jthread server([listener] {
+        const int peer = accept(listener, nullptr, nullptr);
+        std::string frames;
+        for (int i = 0; i < 8192; ++i) frames += std::string("\0\0\0\x08\0\0\0\x07", 8);
+        while (peer >= 0 && send(peer, frames.data(), frames.size(), MSG_NOSIGNAL) > 0) {
+        }
+        if (peer >= 0) close(peer);
+    });
+
+    const auto player = Play("flood", {});
+    ASSERT_TRUE(player->WaitForOutput("stuck: flooded", 30)) << player->Output();
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    const double asked = Time::Real();
+    player->Signal(SIGTERM);
+    player->Wait(10);
+    EXPECT_LT(Time::Real() - asked, 2.0);
+    // The stream logs every read, so only the end is shown.
+    const std::string log = player->Output();
+    const std::string end = log.substr(log.size() - std::min<size_t>(log.size(), 1000));
+    EXPECT_THAT(log, Not(HasSubstr("The script's"))) << end;
+    close(listener);
 }
 
 TEST_F(StuckScriptTest, ALongCallIsReportedOnceAndThenGoesOn) {

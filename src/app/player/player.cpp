@@ -12,6 +12,7 @@
 #include "engine/assets/asset_packages.h"
 #include "engine/assets/builtin_resources.h"
 #include "engine/assets/scene_asset.h"
+#include "engine/base/busy_mark.h"
 #include "engine/base/services.h"
 #include "engine/base/time.h"
 #include "engine/host/window.h"
@@ -24,10 +25,12 @@ namespace tarn {
 namespace {
 
 const std::string kSceneFolder = "Scenes/";
-std::atomic<bool> interrupted = false;
+// Set by SIGINT or SIGTERM, and once the game has asked to quit in any other way, when the watchdog's clocks
+// start.
+std::atomic<bool> quitAsked = false;
 
 void CatchSignals() {
-    for (const int signal : {SIGINT, SIGTERM}) std::signal(signal, [](int) { interrupted = true; });
+    for (const int signal : {SIGINT, SIGTERM}) std::signal(signal, [](int) { quitAsked = true; });
     std::signal(SIGPIPE, SIG_IGN);
 }
 
@@ -40,6 +43,13 @@ int ListScenes() {
 
 int RunGame(const Options& options) {
     Engine engine;
+    // What the player itself is doing, for the watchdog.
+    std::optional<MainThread::Busy> step;
+    const auto busyWith = [&step](const char* what) {
+        step.reset();
+        if (what) step.emplace(what);
+    };
+    busyWith("starting the player");
     const std::string firstScene = OpenGameFolder(options);
     if (options.listScenes) return ListScenes();
 
@@ -61,14 +71,20 @@ int RunGame(const Options& options) {
     BuiltinResources::Require<SceneAsset>(kSceneFolder + (options.scene.empty() ? firstScene : options.scene))
         ->Open(SceneMode::Single);
 
+    busyWith("pacing frames and playing input");
     FramePacer pacer(options.fixedFps);
     while (!App().exitStatus) {
         engine.Step(pacer.Next());
         if (playback) playback->Advance();
-        if (interrupted || (options.quitAfter && Time::UnscaledNow() >= *options.quitAfter)) App().Quit();
+        if (quitAsked || (options.quitAfter && Time::UnscaledNow() >= *options.quitAfter)) App().Quit();
     }
+    // However the quit was asked for, it takes the same road from here.
+    quitAsked = true;
+    busyWith("saving the last frame");
     if (!options.screenshot.empty()) capture.SaveLast(options.screenshot);
+    busyWith("telling the game of the quit");
     GetWorld().NotifyQuit();
+    busyWith(nullptr);
     if (playback) playback->Finish();
     return *App().exitStatus;
 }
@@ -78,7 +94,7 @@ int RunGame(const Options& options) {
 int Play(const Options& options) {
     LogPrinter printer;
     CatchSignals();
-    const ScriptWatchdog watchdog(interrupted);
+    const ScriptWatchdog watchdog(quitAsked);
     try {
         const int status = RunGame(options);
         return printer.SawException() ? 1 : status;

@@ -1,6 +1,7 @@
 #include "engine/scene/engine.h"
 
 #include "engine/base/application.h"
+#include "engine/base/busy_mark.h"
 #include "engine/base/frame_loop.h"
 #include "engine/base/save_queue.h"
 #include "engine/base/services.h"
@@ -26,6 +27,7 @@ Engine::Engine() {
 }
 
 Engine::~Engine() {
+    const MainThread::Busy busy("ending the run: its objects, workers and services");
     GetWorld().Clear();
     Service<TaskScheduler>().StopAll();
     // What was asked to be saved, at the quit too, is written before the pool goes.

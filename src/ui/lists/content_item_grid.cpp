@@ -4,12 +4,27 @@ namespace tarn::ReuseContent {
 namespace {
 
 constexpr std::string_view kStepFill = "StepRefreshGrid";
+// One cell for each entry, every one an instance of the template.
+constexpr int kMostCells = 10'000;
 
 }  // namespace
+
+void ContentItemGrid::OnFieldsLoaded() {
+    CheckCount();
+}
+
+void ContentItemGrid::CheckCount() const {
+    if (itemCount > kMostCells) throw Error("itemCount: {} is more than {}", itemCount, kMostCells);
+}
 
 void ContentItemGrid::RefreashGrid(bool is_step) {
     ClearGrid();
     if (!itemPrefab) return;
+    try {
+        CheckCount();
+    } catch (const Error& error) {
+        throw Error("{}: {}", Path(), error.what());
+    }
     if (!parent) parent = GetTransform();
     while (m_listItem.Count() < itemCount) {
         m_listItem.Add(*itemPrefab, *parent).transform->Owner().SetActive(false);

@@ -14,11 +14,16 @@ public:
     ItemCallback OnItemShow;
     int itemCount = 0;
 
-    // With `is_step` the cells appear one after another, and only while its object is active.
+    // With `is_step` the cells appear one after another, and only while its object is active. More entries
+    // than a list may make cells for are an error.
     void RefreashGrid(bool is_step = false);
     void ClearGrid();
 
+    // A count that no list may have is an error naming the field.
+    void OnFieldsLoaded() override;
+
 private:
+    void CheckCount() const;
     void Visit(int index);
     Task StepRefreshGrid();
 

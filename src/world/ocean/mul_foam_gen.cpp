@@ -6,6 +6,11 @@
 #include "world/ocean/water_tile.h"
 
 namespace tarn {
+namespace {
+
+constexpr int kMostFoams = 4096;
+
+}  // namespace
 
 void MulFoamGen::Foam::Init() {
     m_acc_time = Delay_Time;
@@ -33,10 +38,13 @@ void MulFoamGen::Foam::UpdateHide() {
     Obj->GetTransform().SetPosition(origin_pos);
 }
 
+void MulFoamGen::OnFieldsLoaded() {
+    if (FoamSize > kMostFoams) throw Error("FoamSize: {} is more than {}", FoamSize, kMostFoams);
+}
+
 void MulFoamGen::GenMeshes() {
     Required(RenderShader, "MulFoamGen.RenderShader");
     foams.clear();
-    constexpr int kMostFoams = 4096;
     if (FoamSize > kMostFoams)
         throw Error("MulFoamGen.FoamSize cannot be {}, above {}", FoamSize, kMostFoams);
     for (int i = 0; i < FoamSize; ++i) {

@@ -28,6 +28,8 @@ public:
     };
 
     void GenMeshes();
+    // A count that no scene may have is an error naming the field.
+    void OnFieldsLoaded() override;
 
     int FoamSize = 1;                            // how many
     float Duration = 3;                          // of a cycle

@@ -7,11 +7,48 @@
 namespace tarn {
 namespace {
 
-constexpr int kMaxVerticesPerSide = 4096;
+// What a scene may ask for. The mesh is shared by every patch, and each foam texel is one ray cast as the
+// sea wakes. A resolution of 256, the most, gives wave maps of 2048 texels a side.
+constexpr int kMaxVerticesPerSide = 1024, kMaxResolution = 256, kMaxPatches = 4096, kMaxFoamTexels = 1024;
+
+// The truncated count, or nothing when it cannot be one.
+std::optional<int> CountOf(float value) {
+    if (!(std::abs(value) <= kMaxPatches)) return std::nullopt;
+    return static_cast<int>(value);
+}
 
 }  // namespace
 
+void OceanRenderer::OnFieldsLoaded() {
+    CheckCounts();
+    saved = false;
+}
+
+void OceanRenderer::CheckCounts() const {
+    if (resolution < 2 || resolution > kMaxResolution)
+        throw Error("resolution: {} is not from 2 to {}", resolution, kMaxResolution);
+    if (tile < 1 || tile > kMaxVerticesPerSide / resolution) {
+        throw Error("tile: {} with a resolution of {} is not from 1 to {}", tile, resolution,
+                    kMaxVerticesPerSide / resolution);
+    }
+    const std::optional<int> across = CountOf(tile_patch.x), along = CountOf(tile_patch.y);
+    if (!across || !along || std::max(*across, 0) * std::max(*along, 0) > kMaxPatches) {
+        throw Error("tile_patch: {} x {} patches are more than {}", tile_patch.x, tile_patch.y, kMaxPatches);
+    }
+    for (const float side : {FoamTexesSize.x, FoamTexesSize.y}) {
+        if (!(side >= 1 && side < kMaxFoamTexels + 1)) {
+            throw Error("FoamTexesSize: {} x {} is not from 1 x 1 to {} x {}", FoamTexesSize.x,
+                        FoamTexesSize.y, kMaxFoamTexels, kMaxFoamTexels);
+        }
+    }
+}
+
 void OceanRenderer::OnWake() {
+    try {
+        CheckCounts();
+    } catch (const Error& error) {
+        throw Error("{}: OceanRenderer: {}", Path(), error.what());
+    }
     GenFoamTexes(CalOceanPathInfo());
     SetParams();
     GenerateMesh();
@@ -32,9 +69,6 @@ OceanPatchInfo OceanRenderer::CalOceanPathInfo() const {
 
 void OceanRenderer::SetParams() {
     Required(RenderMat, "OceanRenderer.RenderMat");
-    if (tile < 1 || std::int64_t{tile} * resolution > kMaxVerticesPerSide) {
-        throw Error("OceanRenderer.tile cannot be {} with a resolution of {}", tile, resolution);
-    }
     waves.emplace(*this);
 }
 

@@ -21,8 +21,9 @@ public:
     void SetMatProperties(Material& material) const;
     void SaveMapsToOceanPatch();
 
-    // Changed settings reach the patches at the next frame.
-    void OnFieldsLoaded() override { saved = false; }
+    // Changed settings reach the patches at the next frame. Counts that a scene cannot have are an error
+    // naming the field.
+    void OnFieldsLoaded() override;
 
     float mult = 2;            // the speed of the waves' time
     Vector2 tile_patch{1, 1};  // patches along x and z
@@ -45,6 +46,7 @@ private:
     void OnWake() override;
     void OnFrame() override;
 
+    void CheckCounts() const;
     void SetParams();
     void GenerateMesh();
     void GenTileOceanPatch();

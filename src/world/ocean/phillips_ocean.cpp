@@ -18,7 +18,16 @@ float Reflectance(float cosine) {
     return (across * across + along * along) / 2;
 }
 
+constexpr int kMostGridsPerSide = 256, kLargestN = 1024;
+
 }  // namespace
+
+void Ocean::OnFieldsLoaded() {
+    if (N < 1 || N > kLargestN) throw Error("N: {} is not from 1 to {}", N, kLargestN);
+    for (const auto& [name, count] : {std::pair{"m_numGridsX", m_numGridsX}, {"m_numGridsZ", m_numGridsZ}}) {
+        if (count > kMostGridsPerSide) throw Error("{}: {} is more than {}", name, count, kMostGridsPerSide);
+    }
+}
 
 void Ocean::OnStart() {
     Required(m_mat, "Ocean.m_mat");
@@ -43,7 +52,6 @@ void Ocean::OnFrame() {
 }
 
 void Ocean::CreateGrid() {
-    constexpr int kMostGridsPerSide = 256;
     if (std::max(m_numGridsX, m_numGridsZ) > kMostGridsPerSide) {
         throw Error("An ocean of {} x {} grids is too large", m_numGridsX, m_numGridsZ);
     }

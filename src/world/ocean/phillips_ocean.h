@@ -18,6 +18,8 @@ public:
     std::shared_ptr<Mesh> MakeMesh(int size) const;
     // Gives the material the share of light that water reflects, by the cosine of the angle of incidence.
     void CreateFresnelLookUp();
+    // Counts that no sea can have are an error naming the field.
+    void OnFieldsLoaded() override;
 
     std::shared_ptr<Material> m_mat;
     int m_numGridsX = 2, m_numGridsZ = 2;

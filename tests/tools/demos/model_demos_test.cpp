@@ -71,16 +71,38 @@ TEST_F(DemoTest, TwoGridsBecomeOneMeshThatFacesUp) {
         area += glm::cross(corner(1) - corner(0), corner(2) - corner(0)) / 2.0f;
     }
     EXPECT_THAT(area, IsAt(kUp * 128.0f));
+}
 
-    // Each fails before it takes the memory that it asks for.
-    for (const char* fields : {R"("mesh_grid_num": -3)", R"("mesh_num": 2147483647)", R"("mesh_num": -1)",
-                               R"("mesh_num": 2, "mesh_grid_num": 4096)"}) {
-        Build(fmt::format(
-            R"({{"name": "Bad", "components": {{"MeshRenderer": {{}}, "CombineMesh": {{{}}}}}}})", fields));
+// Any number of copies, as long as they make no more vertices than two of the largest grid.
+TEST_F(DemoTest, CombinedGridsAreBoundedByTheirVerticesInAll) {
+    const auto raft = [&](std::string_view fields) {
+        return fmt::format(
+            R"({{"name": "Raft", "components": {{"MeshRenderer": {{}}, "CombineMesh": {{{}}}}}}})", fields);
+    };
+    const std::pair<const char*, size_t> taken[] = {
+        {R"("mesh_num": 65, "mesh_grid_num": 2)", 65 * 9},
+        {R"("mesh_num": 2, "mesh_grid_num": 1024)", 2 * 1025 * 1025},
+        {R"("mesh_num": 0)", 0}};
+    for (const auto& [fields, vertices] : taken) {
+        SceneObject& built = Build(raft(fields));
         Step();
-        EXPECT_THAT(log.Take(LogType::Exception),
-                    testing::ElementsAre(
-                        testing::HasSubstr(Contains(fields, "-3") ? "mesh_grid_num must" : "mesh_num")))
+        EXPECT_THAT(log.Take(LogType::Exception), testing::IsEmpty()) << fields;
+        const auto& mesh = built.Require<MeshRenderer>().mesh;
+        EXPECT_EQ(mesh ? mesh->Data().vertices.size() : 0, vertices) << fields;
+        DestroyAtOnce(built);
+    }
+
+    // Each fails as it is read, before it takes the memory that it asks for.
+    const std::pair<const char*, const char*> refused[] = {
+        {R"("mesh_grid_num": -3)", "CombineMesh: mesh_grid_num: -3 is not from 1 to 1024"},
+        {R"("mesh_grid_num": 1025)", "CombineMesh: mesh_grid_num: 1025"},
+        {R"("mesh_num": -1)", "CombineMesh: mesh_num: -1 is below 0"},
+        {R"("mesh_num": 2147483647)", "CombineMesh: mesh_num: 2147483647 grids of 8 cells"},
+        {R"("mesh_num": 3, "mesh_grid_num": 1024)", "CombineMesh: mesh_num: 3 grids of 1024 cells"},
+    };
+    for (const auto& [fields, error] : refused) {
+        const std::string scene = raft(fields);
+        EXPECT_THAT([&] { Build(scene); }, testing::ThrowsMessage<Error>(testing::HasSubstr(error)))
             << fields;
     }
 }

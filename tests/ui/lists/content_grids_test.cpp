@@ -199,5 +199,18 @@ TEST_F(ContentItemGridTest, AStepFillGoesCellByCellUntilItIsCleared) {
     EXPECT_EQ(ActiveCells(), 0u);
 }
 
+// Each entry takes a cell of its own.
+TEST_F(ContentItemGridTest, MoreEntriesThanAListMayHoldAreRefusedBeforeAnyCellIsMade) {
+    EXPECT_THAT(
+        [&] {
+            Show(R"({"name": "Long", "components": {"ReuseContent.ContentItemGrid": {"itemCount": 10001}}})");
+        },
+        testing::ThrowsMessage<Error>(
+            testing::HasSubstr("Long: ReuseContent.ContentItemGrid: itemCount: 10001 is more than 10000")));
+    grid.itemCount = 2147483647;
+    EXPECT_THAT([&] { grid.RefreashGrid(); }, testing::ThrowsMessage<Error>(testing::HasSubstr("itemCount")));
+    EXPECT_EQ(grid.GetTransform().ChildCount(), 1);
+}
+
 }  // namespace
 }  // namespace tarn::ReuseContent

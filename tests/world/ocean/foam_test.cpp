@@ -62,6 +62,9 @@ TEST_F(FoamTest, NoPicturesAndCountlessSpritesAreErrorsNamingTheField) {
     EXPECT_THAT(log.Take(LogType::Exception),
                 testing::ElementsAre(testing::HasSubstr("MulFoamGen.Tex"),
                                      testing::HasSubstr("MulFoamGen.FoamSize")));
+    EXPECT_THAT([&] { Build(R"({"name": "Shoal", "components": {"MulFoamGen": {"FoamSize": 4097}}})"); },
+                testing::ThrowsMessage<Error>(
+                    testing::HasSubstr("Shoal: MulFoamGen: FoamSize: 4097 is more than 4096")));
 }
 
 TEST_F(FoamTest, GrabHoldsTheOpaquePictureForTransparentThings) {

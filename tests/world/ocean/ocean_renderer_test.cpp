@@ -126,6 +126,36 @@ TEST_F(OceanRendererTest, UnwritableFolderIsOnlyAWarning) {
     EXPECT_EQ(ocean->m_ocean_patches.size(), 1u);
 }
 
+// As the scene is read, before anything is made.
+TEST_F(OceanRendererTest, CountsThatNoSceneMayHaveAreErrorsNamingTheField) {
+    const auto read = [&](std::string_view fields) {
+        Build(fmt::format(R"({{"name": "Sea", "active": false, "components": {{"OceanRenderer": {{
+            "FoamTexesSize": [4, 4], {}}}}}}})",
+                          fields));
+    };
+    for (const char* largest :
+         {R"("tile_patch": [64, 64])", R"("tile_patch": [-5, 4096])", R"("resolution": 256, "tile": 4)",
+          R"("resolution": 2)", R"("FoamTexesSize": [1024, 1])", R"("FoamTexesSize": [1, 1024.5])"}) {
+        EXPECT_NO_THROW(read(largest)) << largest;
+    }
+    const std::pair<const char*, const char*> refused[] = {
+        {R"("tile_patch": [3000, 3000])", "tile_patch: 3000 x 3000 patches are more than 4096"},
+        {R"("tile_patch": [64, 65])", "tile_patch: 64 x 65 patches"},
+        {R"("tile_patch": [0, 1e9])", "tile_patch: 0 x 1000000000 patches"},
+        {R"("resolution": 257)", "resolution: 257 is not from 2 to 256"},
+        {R"("resolution": 1)", "resolution: 1 is not"},
+        {R"("resolution": 256, "tile": 5)", "tile: 5 with a resolution of 256 is not from 1 to 4"},
+        {R"("tile": 0)", "tile: 0 with"},
+        {R"("FoamTexesSize": [1025, 1])", "FoamTexesSize: 1025 x 1 is not from 1 x 1 to 1024 x 1024"},
+        {R"("FoamTexesSize": [4, 0.5])", "FoamTexesSize: 4 x 0.5"},
+    };
+    for (const auto& [fields, error] : refused) {
+        const std::string written = fields;  // clang 14 cannot capture a structured binding
+        EXPECT_THAT([&] { read(written); },
+                    testing::ThrowsMessage<Error>(HasSubstr(std::string("Sea: OceanRenderer: ") + error)));
+    }
+}
+
 TEST_F(OceanRendererTest, MissingShaderIsOneErrorNamingTheField) {
     ocean->fftShader = nullptr;
     object.SetActive(true);

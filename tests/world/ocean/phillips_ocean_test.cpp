@@ -63,6 +63,19 @@ TEST_F(CpuOceanThreadsTest, ALargeFieldIsRefusedBeforeItTakesMemory) {
     ocean.N = 4096;
     Step();
     EXPECT_THAT(log.Take(LogType::Exception), testing::ElementsAre(testing::HasSubstr("N = 4096")));
+
+    // Written in a scene, such counts are refused as it is read.
+    const std::pair<const char*, const char*> refused[] = {
+        {R"("N": 4096)", "N: 4096 is not from 1 to 1024"},
+        {R"("N": 0)", "N: 0 is not"},
+        {R"("m_numGridsZ": 257)", "m_numGridsZ: 257 is more than 256"},
+    };
+    for (const auto& [fields, error] : refused) {
+        const std::string scene =
+            fmt::format(R"({{"name": "Sea", "components": {{"PhillipsOcean.Ocean": {{{}}}}}}})", fields);
+        EXPECT_THAT([&] { Build(scene); }, testing::ThrowsMessage<Error>(testing::HasSubstr(
+                                               std::string("Sea: PhillipsOcean.Ocean: ") + error)));
+    }
 }
 
 TEST_F(CpuOceanThreadsTest, SpectrumFollowsItsFormulaAndIsTheSameInEveryRun) {

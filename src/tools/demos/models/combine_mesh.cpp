@@ -8,10 +8,9 @@ namespace tarn {
 
 namespace {
 
-constexpr int kMostCells = 4096;  // along a side
-// Together the copies have at most as many vertices as the largest grid alone.
-constexpr int kMostMeshes = 64;
-constexpr long kMostVertices = (kMostCells + 1L) * (kMostCells + 1L);
+constexpr int kMostCells = 1024;  // along a side
+// Of all the copies together: room for two of the largest grid, as by default.
+constexpr long kMostVertices = 2 * (kMostCells + 1L) * (kMostCells + 1L);
 
 MeshData Grid(int cells, float cellSize) {
     const int side = cells + 1;
@@ -43,17 +42,26 @@ std::string RowsOf(const Matrix4& matrix) {
 
 }  // namespace
 
-void CombineMesh::OnStart() {
-    if (mesh_grid_num < 1 || mesh_grid_num > kMostCells) {
-        throw Error("{}: mesh_grid_num must be from 1 to {}", Path(), kMostCells);
-    }
-    if (mesh_num < 0 || mesh_num > kMostMeshes) {
-        throw Error("{}: mesh_num must be from 0 to {}", Path(), kMostMeshes);
-    }
+void CombineMesh::OnFieldsLoaded() {
+    CheckCounts();
+}
+
+void CombineMesh::CheckCounts() const {
+    if (mesh_grid_num < 1 || mesh_grid_num > kMostCells)
+        throw Error("mesh_grid_num: {} is not from 1 to {}", mesh_grid_num, kMostCells);
+    if (mesh_num < 0) throw Error("mesh_num: {} is below 0", mesh_num);
     const long vertices = (mesh_grid_num + 1L) * (mesh_grid_num + 1L) * mesh_num;
     if (vertices > kMostVertices) {
-        throw Error("{}: mesh_num {} of mesh_grid_num {} make {} vertices, more than {}", Path(), mesh_num,
+        throw Error("mesh_num: {} grids of {} cells a side make {} vertices, more than {}", mesh_num,
                     mesh_grid_num, vertices, kMostVertices);
+    }
+}
+
+void CombineMesh::OnStart() {
+    try {
+        CheckCounts();
+    } catch (const Error& error) {
+        throw Error("{}: {}", Path(), error.what());
     }
     const MeshData grid = Grid(mesh_grid_num, grid_size);
     std::vector<Mesh::Part> mesh_con;

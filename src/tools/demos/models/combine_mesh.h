@@ -11,7 +11,11 @@ public:
     int mesh_grid_num = 8;  // cells along a side
     float grid_size = 1;    // of a cell
 
+    // Counts that take too much memory are an error naming the field.
+    void OnFieldsLoaded() override;
+
 private:
+    void CheckCounts() const;
     void OnStart() override;
 };
 
