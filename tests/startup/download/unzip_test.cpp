@@ -148,6 +148,7 @@ TEST_F(UnzipThreads, TearingDownWaitsForNoWorkerWhileEachWritesWhatItHolds) {
     for (int cpu = 0; !CPU_COUNT(&one); ++cpu) {
         if (CPU_ISSET(cpu, &allowed)) CPU_SET(cpu, &one);
     }
+    std::jthread([] {}).join();  // the thread sanitizer starts one of its own with the first thread
     const size_t threadsBefore = ThreadsOfThisProcess();
     sched_setaffinity(0, sizeof(one), &one);
     const auto extractor = Start();
