@@ -79,7 +79,7 @@ double TimeRatio(const std::function<void()>& ours, const std::function<void()>&
 
 double Ratio(double ours, double reference) {
     if (std::getenv("TARN_BENCH_TIMES"))
-        fmt::print(stderr, "ours {:.6f} s, reference {:.6f} s\n", ours, reference);
+        fmt::print(stderr, "ours {:.3g} s, reference {:.3g} s\n", ours, reference);
     return ours / reference;
 }
 
