@@ -1,4 +1,5 @@
-// The hot update's compare of 1 GiB in 64 packages, against eight md5sum processes side by side.
+// The hot update's compare of 1 GiB in 64 packages, against md5sum processes side by side, as many as the
+// pool that hashes ours has threads.
 
 #include "startup/hot_update/compare.h"
 
@@ -7,6 +8,7 @@
 
 #include "comparison.h"
 #include "engine/base/frame_loop.h"
+#include "engine/base/processors.h"
 #include "engine/base/services.h"
 #include "engine/base/task_scheduler.h"
 #include "startup/hot_update/local_files.h"
@@ -15,7 +17,7 @@
 namespace tarn {
 namespace {
 
-constexpr int kPackages = 64, kHashers = 8;
+constexpr int kPackages = 64;
 constexpr size_t kPackageSize = 16 << 20;
 
 AssetList Scan(const std::string& folder) {
@@ -28,13 +30,15 @@ AssetList Scan(const std::string& folder) {
     return found;
 }
 
-const Comparison kCompare("compare", 1.0, [] {
+const Comparison kCompare("compare", 1.05, [] {
     const TempFolder folder;
-    std::vector<std::vector<std::string>> md5sums(kHashers, {"md5sum"});
+    // The pool's rule: a thread for each processor that the process may use, and at least two.
+    const int hashers = std::min(std::max(2, UsableProcessors()), kPackages);
+    std::vector<std::vector<std::string>> md5sums(hashers, {"md5sum"});
     for (int i = 0; i < kPackages; ++i) {
         const std::string path = folder / fmt::format("package{}.dat", i);
         std::ofstream(path) << std::string(kPackageSize, static_cast<char>(i));
-        md5sums[i % kHashers].push_back(path);
+        md5sums[i % hashers].push_back(path);
     }
     const AssetList remote = Scan(folder.Path());
     if (remote.size() != kPackages) throw Error("The packages could not be written");

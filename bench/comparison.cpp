@@ -3,6 +3,8 @@
 #include <cstdlib>
 #include <new>
 
+#include <fmt/core.h>
+
 #include "engine/base/error.h"
 #include "engine/base/time.h"
 
@@ -72,7 +74,13 @@ double TimeRatio(const std::function<void()>& ours, const std::function<void()>&
         first.Round();
         second.Round();
     }
-    return first.Best() / second.Best();
+    return Ratio(first.Best(), second.Best());
+}
+
+double Ratio(double ours, double reference) {
+    if (std::getenv("TARN_BENCH_TIMES"))
+        fmt::print(stderr, "ours {:.3g} s, reference {:.3g} s\n", ours, reference);
+    return ours / reference;
 }
 
 void RequireNoAllocation(const std::function<void()>& work) {

@@ -24,6 +24,9 @@ struct Comparison {
 // Times the two in turns, each in batches long enough to measure, and compares their best batches.
 double TimeRatio(const std::function<void()>& ours, const std::function<void()>& reference, int rounds = 15);
 
+// Our time over the reference's. With TARN_BENCH_TIMES set it prints both, in seconds, to standard error.
+double Ratio(double ours, double reference);
+
 // Fails the comparison when `work`, once warm, allocates on this thread.
 void RequireNoAllocation(const std::function<void()>& work);
 

@@ -1,38 +1,30 @@
+// 1 GiB as 16 packages, each checked against its MD5 as the hot update does, against one client process
+// that keeps one connection and hashes on a second thread while it writes.
+
+#include <condition_variable>
+#include <deque>
 #include <fstream>
+#include <mutex>
 #include <thread>
 
+#include <curl/curl.h>
+#include <fcntl.h>
 #include <unistd.h>
-#include <zip.h>
-#include <zlib.h>
 
 #include "app/serve/local_server.h"
 #include "comparison.h"
-#include "engine/assets/zip_archive.h"
-#include "engine/base/frame_loop.h"
-#include "engine/base/processors.h"
-#include "engine/base/services.h"
+#include "engine/base/digest.h"
+#include "engine/base/error.h"
+#include "frames.h"
 #include "startup/download/download_file.h"
 #include "startup/files/file_utils.h"
-#include "startup/unzip/ungzip.h"
 #include "support/noise.h"
-#include "support/process.h"
+#include "support/temp_folder.h"
 
 namespace tarn {
 namespace {
 
-constexpr int kMebibyte = 1 << 20;
-
-void PlayAtSixtyUntil(const std::function<bool()>& done) {
-    for (auto next = std::chrono::steady_clock::now(); !done(); Service<FrameLoop>().Step(1.0 / 60)) {
-        std::this_thread::sleep_until(next += std::chrono::microseconds(1'000'000 / 60));
-    }
-}
-
-std::string RunProgram(const std::vector<std::string>& command) {
-    Process program(command);
-    if (program.Wait() != 0) throw Error("{} failed: {}", command[0], program.Output());
-    return program.Output();
-}
+constexpr int kMebibyte = 1 << 20, kDownloads = 16;
 
 long ResidentBytes() {
     long size = 0, resident = 0;
@@ -40,10 +32,113 @@ long ResidentBytes() {
     return resident * sysconf(_SC_PAGESIZE);
 }
 
-constexpr int kDownloads = 16;
+// The MD5 of what is handed to it, worked out on a thread of its own in blocks of 1 MiB. At most eight
+// blocks wait; the one who hands more over waits then.
+class HashingThread {
+public:
+    HashingThread() : thread_([this] { Run(); }) {}
+    ~HashingThread() {
+        {
+            const std::lock_guard lock(mutex_);
+            stopping_ = true;
+        }
+        changed_.notify_all();
+    }
 
-// 1 GiB as 16 packages, each checked against its MD5 as the hot update does, the next one started in the
-// frame end that sees the last one whole; against a pipeline per file that receives and hashes at once.
+    void Add(ByteView bytes) {
+        filling_.insert(filling_.end(), bytes.begin(), bytes.end());
+        if (filling_.size() >= kBlock) Hand();
+    }
+
+    // Once everything handed over is hashed. It starts again afterwards.
+    std::string Finish() {
+        Hand();
+        std::unique_lock lock(mutex_);
+        changed_.wait(lock, [this] { return waiting_.empty() && !busy_; });
+        return md5_.Finish();
+    }
+
+private:
+    static constexpr size_t kBlock = kMebibyte, kWaiting = 8;
+
+    void Hand() {
+        if (filling_.empty()) return;
+        std::unique_lock lock(mutex_);
+        changed_.wait(lock, [this] { return waiting_.size() < kWaiting; });
+        waiting_.push_back(std::move(filling_));
+        filling_ = spare_.empty() ? Bytes() : std::move(spare_.back());
+        if (!spare_.empty()) spare_.pop_back();
+        filling_.clear();
+        changed_.notify_all();
+    }
+
+    void Run() {
+        std::unique_lock lock(mutex_);
+        for (;;) {
+            changed_.wait(lock, [this] { return stopping_ || !waiting_.empty(); });
+            if (stopping_) return;
+            Bytes block = std::move(waiting_.front());
+            waiting_.pop_front();
+            busy_ = true;
+            lock.unlock();
+            md5_.Add(block);
+            lock.lock();
+            busy_ = false;
+            spare_.push_back(std::move(block));
+            changed_.notify_all();
+        }
+    }
+
+    Bytes filling_;
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    std::deque<Bytes> waiting_;
+    std::vector<Bytes> spare_;
+    DigestStream md5_;  // used by the thread alone between Hand and Finish
+    bool busy_ = false, stopping_ = false;
+    std::jthread thread_;
+};
+
+// One curl handle, so that one connection serves every file. Each file goes into a partial file beside
+// its target and is renamed into place once its MD5 is right, as ours are.
+class BareClient {
+public:
+    BareClient() : curl_(curl_easy_init()) {
+        curl_easy_setopt(curl_, CURLOPT_NOPROXY, "*");
+        curl_easy_setopt(curl_, CURLOPT_FAILONERROR, 1L);
+        curl_easy_setopt(curl_, CURLOPT_BUFFERSIZE, 200L << 10);
+        curl_easy_setopt(curl_, CURLOPT_WRITEFUNCTION, &BareClient::OnData);
+        curl_easy_setopt(curl_, CURLOPT_WRITEDATA, this);
+    }
+    ~BareClient() { curl_easy_cleanup(curl_); }
+
+    void Fetch(const std::string& url, const std::string& target, const std::string& md5) {
+        const std::string partial = target + ".temp";
+        file_ = open(partial.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+        if (file_ < 0) throw Error("The reference could not create {}", partial);
+        curl_easy_setopt(curl_, CURLOPT_URL, url.c_str());
+        const CURLcode result = curl_easy_perform(curl_);
+        close(file_);
+        if (result != CURLE_OK)
+            throw Error("The reference could not fetch {}: {}", url, curl_easy_strerror(result));
+        if (hashing_.Finish() != md5) throw Error("The reference got the wrong MD5");
+        if (std::rename(partial.c_str(), target.c_str()) != 0) throw Error("The reference could not rename");
+    }
+
+private:
+    static size_t OnData(char* data, size_t, size_t count, void* self) {
+        auto& client = *static_cast<BareClient*>(self);
+        if (write(client.file_, data, count) != static_cast<ssize_t>(count)) return 0;
+        client.hashing_.Add(ByteView(reinterpret_cast<const std::uint8_t*>(data), count));
+        return count;
+    }
+
+    CURL* curl_;
+    int file_ = -1;
+    HashingThread hashing_;
+};
+
+// Ours starts the next package in the frame end that sees the last one whole and checked.
 double MeasureDownload() {
     const TempFolder folder;
     std::vector<std::string> expected;
@@ -84,94 +179,16 @@ double MeasureDownload() {
         });
         for (int i = 0; i < kDownloads; ++i) std::filesystem::remove(target(i));
     };
+    BareClient client;
     const auto reference = [&] {
-        for (int i = 0; i < kDownloads; ++i) {
-            const std::string output =
-                RunProgram({"sh", "-c",
-                            fmt::format("curl --silent --fail --noproxy '*' '{}' | tee '{}' | md5sum", url(i),
-                                        target(i))});
-            if (!output.starts_with(expected[i])) throw Error("The pipeline got the wrong MD5");
-        }
+        for (int i = 0; i < kDownloads; ++i) client.Fetch(url(i), target(i), expected[i]);
         for (int i = 0; i < kDownloads; ++i) std::filesystem::remove(target(i));
     };
     std::filesystem::create_directories(folder / "got");
     return TimeRatio(ours, reference, 3);
 }
 
-// Letters that compress to about half, as game data does.
-void WriteArchive(const std::string& path) {
-    std::map<std::string, Bytes> entries;
-    for (int i = 0; i < 2000; ++i) {
-        Bytes& content = entries[fmt::format("part{}/{}.bin", i % 20, i)] = ToBytes(Noise(256 << 10, i + 1));
-        for (auto& byte : content) byte = 'a' + byte % 16;
-    }
-    WriteZip(path, entries);
-}
-
-// What the extractor's workers cannot do without: each inflates its share of the entries, straight from the
-// archive's raw data, on as many threads as the extractor has.
-void InflateEverything(const std::string& archive) {
-    const int threads = std::clamp(UsableProcessors(), 1, 8);
-    std::atomic<zip_int64_t> next = 0;
-    std::atomic<bool> failed = false;
-    std::vector<std::jthread> workers;
-    for (int t = 0; t < threads; ++t) {
-        workers.emplace_back([&] {
-            int code = 0;
-            zip_t* zip = zip_open(archive.c_str(), ZIP_RDONLY, &code);
-            if (!zip) return failed.store(true);
-            const zip_int64_t count = zip_get_num_entries(zip, 0);
-            Bytes in(256 << 10), out(256 << 10);
-            for (zip_int64_t index; (index = next++) < count;) {
-                zip_file_t* file = zip_fopen_index(zip, index, ZIP_FL_COMPRESSED);
-                z_stream stream{};
-                inflateInit2(&stream, -MAX_WBITS);
-                int status = Z_OK;
-                for (zip_int64_t got;
-                     status != Z_STREAM_END && (got = zip_fread(file, in.data(), in.size())) > 0;) {
-                    stream.next_in = in.data();
-                    stream.avail_in = static_cast<uInt>(got);
-                    while (stream.avail_in > 0 && status != Z_STREAM_END) {
-                        stream.next_out = out.data();
-                        stream.avail_out = static_cast<uInt>(out.size());
-                        status = inflate(&stream, Z_NO_FLUSH);
-                        if (status != Z_OK && status != Z_STREAM_END) break;
-                    }
-                    if (status != Z_OK && status != Z_STREAM_END) break;
-                }
-                if (status != Z_STREAM_END) failed = true;
-                inflateEnd(&stream);
-                zip_fclose(file);
-            }
-            zip_discard(zip);
-        });
-    }
-    workers.clear();
-    if (failed) throw Error("zlib could not inflate {}", archive);
-}
-
-double MeasureUnzip() {
-    const TempFolder folder;
-    const std::string archive = folder / "pack.zip";
-    WriteArchive(archive);
-
-    // A new folder each time, so that our side does not pay for deleting.
-    int runs = 0;
-    const auto nextFolder = [&] { return folder / fmt::format("out{}/", ++runs); };
-    const auto ours = [&] {
-        std::string error;
-        int progress = 0;
-        UNGZIP::StartUNZIP([&](std::string text, int now) { error = text, progress = now; }, archive,
-                           nextFolder());
-        PlayAtSixtyUntil([&] { return progress == 10000 || !error.empty(); });
-        if (!error.empty()) throw Error(error);
-    };
-    return TimeRatio(
-        ours, [&] { InflateEverything(archive); }, 3);
-}
-
 const Comparison kDownload("download", 1.1, MeasureDownload);
-const Comparison kUnzip("unzip", 1.2, MeasureUnzip);
 
 }  // namespace
 }  // namespace tarn

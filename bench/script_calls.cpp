@@ -14,7 +14,7 @@ namespace {
 // Enough for the timing loop's own cost to vanish.
 constexpr int kCalls = 1000;
 
-const Comparison kScriptTick("script-tick", 1.3, [] {
+const Comparison kScriptTick("script-tick", 1.2, [] {
     ScriptMain& host = StartScriptHost(EncipheredEntryType(R"(
         float total;
         public void OnUpdate(float delta) { total += delta; }

@@ -107,7 +107,7 @@ const Comparison kUpdateMany("update-many", 1.3, [] {
     for (int round = 0; round < kCurlRounds; ++round) {
         curl = std::min(curl, FetchWithCurl(sample, sample.folder / fmt::format("curl{}", round)));
     }
-    return ours / (kPackages * kFrame + curl);
+    return Ratio(ours, kPackages * kFrame + curl);
 });
 
 }  // namespace

@@ -91,21 +91,37 @@ void ScriptEvent::CreateEntryObject() {
     Instance_Main->Pin();
 }
 
-template <class... Args>
-Value ScriptEvent::Forward(std::string_view sample, Script_MethodType key, Args&&... arguments) {
-    if (!Instance_Main) return {};
+const ScriptMethod* ScriptEvent::Begin(std::string_view sample, Script_MethodType key) {
+    if (!Instance_Main) return nullptr;
     ProfilerSample::BeginSample(sample);
     const ScriptMethod& method = methodMap[static_cast<size_t>(key)];
-    if (!method) {
-        // Frame calls come twice a frame: one report says enough.
-        if (std::exchange(reportedMissing[static_cast<size_t>(key)], true)) {
-            ProfilerSample::EndSample();
-            return {};
-        }
-        ThrowMissing(key);
+    if (method) return &method;
+    // Frame calls come twice a frame: one report says enough.
+    if (!std::exchange(reportedMissing[static_cast<size_t>(key)], true)) ThrowMissing(key);
+    ProfilerSample::EndSample();
+    return nullptr;
+}
+
+template <class... Args>
+void ScriptEvent::Forward(std::string_view sample, Script_MethodType key, Args&&... arguments) {
+    const ScriptMethod* method = Begin(sample, key);
+    if (!method) return;
+    if constexpr ((std::is_arithmetic_v<std::remove_cvref_t<Args>> && ...)) {
+        method->Notify(Instance_Main.get(), std::array<ScriptNumber, sizeof...(Args)>{arguments...});
+    } else {
+        // A message's body is moved into its value, not copied.
+        method->Invoke(Instance_Main.get(),
+                       std::array<Value, sizeof...(Args)>{Value(std::forward<Args>(arguments))...});
     }
-    const std::array<Value, sizeof...(Args)> values{Value(std::forward<Args>(arguments))...};
-    Value result = method.Invoke(Instance_Main.get(), values);
+    ProfilerSample::EndSample();
+}
+
+template <class... Args>
+Value ScriptEvent::Ask(std::string_view sample, Script_MethodType key, const Args&... arguments) {
+    const ScriptMethod* method = Begin(sample, key);
+    if (!method) return {};
+    Value result =
+        method->Invoke(Instance_Main.get(), std::array<Value, sizeof...(Args)>{Value(arguments)...});
     ProfilerSample::EndSample();
     return result;
 }
@@ -156,13 +172,13 @@ void ScriptEvent::OnUIEvent(int eventID, int instanceID) {
 
 std::optional<std::string> ScriptEvent::OnGetStrInCfg(int id) {
     if (!Instance_Main) return std::to_string(id);
-    return ResultAs<std::string>(Forward("------OnGetStrInCfg----", method_GetStr, id), "OnGetStrInCfg",
+    return ResultAs<std::string>(Ask("------OnGetStrInCfg----", method_GetStr, id), "OnGetStrInCfg",
                                  "a string");
 }
 
 std::optional<StringTable> ScriptEvent::OnGetEmojiConfig() {
-    return ResultAs<StringTable>(Forward("------OnGetEmojiConfig----", method_GetEmojiConfig),
-                                 "GetEmojiConfig", "a two-dimensional string array");
+    return ResultAs<StringTable>(Ask("------OnGetEmojiConfig----", method_GetEmojiConfig), "GetEmojiConfig",
+                                 "a two-dimensional string array");
 }
 
 void ScriptEvent::OnChangeCanvasScaler() {

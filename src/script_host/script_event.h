@@ -70,8 +70,13 @@ public:
 private:
     static Task OnHotFixLoaded(Ref<ScriptEvent> self);
     void CreateEntryObject();
+    // The method that a forward calls, with its profiler sample begun; null when the call does nothing.
+    const ScriptMethod* Begin(std::string_view sample, Script_MethodType key);
+    // A forward that drops the script's result, and one that gives it.
     template <class... Args>
-    Value Forward(std::string_view sample, Script_MethodType key, Args&&... arguments);
+    void Forward(std::string_view sample, Script_MethodType key, Args&&... arguments);
+    template <class... Args>
+    Value Ask(std::string_view sample, Script_MethodType key, const Args&... arguments);
 
     std::shared_ptr<ScriptDomain> appdomain;
     std::array<ScriptMethod, static_cast<size_t>(Script_MethodType::method_GetEmojiConfig) + 1> methodMap;

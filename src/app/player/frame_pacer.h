@@ -9,7 +9,7 @@ class FramePacer {
 public:
     explicit FramePacer(std::optional<int> fixedFps) : fixedFps_(fixedFps) {}
 
-    // Waits until the next frame is due and gives its length in seconds.
+    // Waits until the next frame is due and gives its length in seconds. With a fixed rate it never waits.
     double Next();
 
 private:

@@ -59,7 +59,9 @@ std::variant<Options, int> ParseOptions(int argc, char** argv) {
         "--resolution", [&](auto& text) { ReadResolution(text, options); },
         "WIDTHxHEIGHT (default 1280x720)");
     app.add_flag("--headless", options.headless, "Run without a window or sound");
-    app.add_option("--fixed-fps", options.fixedFps, "Let every frame stand for 1/N s, and never wait")
+    app.add_option("--fixed-fps", options.fixedFps,
+                   "Let every frame stand for 1/N s and begin as soon as the last ends, never waiting; "
+                   "game time then runs ahead of downloads and loads")
         ->check(CLI::Range(1, 10000));
     app.add_option("--frame-limit", options.frameLimit,
                    "The longest frame, header included, that the game server may send (default 134217728)")

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <span>
 
+#include "engine/reflect/type_ref.h"
 #include "engine/reflect/value.h"
 
 namespace tarn {
@@ -13,6 +15,30 @@ namespace mono {
 class Domain;
 struct Signature;
 }  // namespace mono
+
+// A number or a flag, passed to the script as it stands.
+class ScriptNumber {
+public:
+    ScriptNumber(bool flag) : kind_(TypeKind::Bool), flag_(flag) {}
+    ScriptNumber(int whole) : kind_(TypeKind::Int), whole_(whole) {}
+    ScriptNumber(std::int64_t large) : kind_(TypeKind::Long), large_(large) {}
+    ScriptNumber(float single) : kind_(TypeKind::Float), single_(single) {}
+    ScriptNumber(double twice) : kind_(TypeKind::Double), twice_(twice) {}
+
+    TypeKind Kind() const { return kind_; }
+    const void* Address() const { return &large_; }
+    Value ToValue() const;
+
+private:
+    TypeKind kind_;
+    union {
+        bool flag_;
+        int whole_;
+        std::int64_t large_;
+        float single_;
+        double twice_;
+    };
+};
 
 // A method of a script type. It is empty when its look-up found nothing. Main thread only.
 class ScriptMethod {
@@ -26,6 +52,9 @@ public:
     // The arguments are converted to the declared parameter types; numbers need no allocation. `target` is
     // ignored by a static method. What the script throws arrives as a ScriptError.
     Value Invoke(const ScriptObject* target, std::span<const Value> arguments = {}) const;
+    // The same with numbers and flags alone, and no result: no Value is made on the way when the parameters
+    // have the arguments' very types, which suits the calls made every frame.
+    void Notify(const ScriptObject* target, std::span<const ScriptNumber> arguments = {}) const;
 
 private:
     std::shared_ptr<mono::Domain> domain_;

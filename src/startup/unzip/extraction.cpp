@@ -56,9 +56,8 @@ bool Extractor::ReadBatch(size_t limit) {
 }
 
 size_t Extractor::Read(size_t index) {
-    std::optional<ZipReader>& reader = *reader_;
-    if (!reader) reader.emplace(run_.zipFilePath);
-    const ZipEntry entry = reader->Entry(index);
+    if (!reader_) reader_.emplace(run_.zipFilePath);
+    const ZipEntry entry = reader_->Entry(index);
     if (entry.isLink) throw Error("{}: {} is a link", run_.zipFilePath, entry.name);
     const bool isTargetItself = entry.name == "./";
     const auto path = isTargetItself ? Files::Path(run_.unZipDir) : Files::Inside(run_.unZipDir, entry.name);
@@ -74,7 +73,7 @@ size_t Extractor::Read(size_t index) {
         return 0;
     }
     const size_t start = batch_.size();
-    reader->Stream(index, [&](ByteView piece) {
+    reader_->Stream(index, [&](ByteView piece) {
         if (run_.IsCancelled()) throw Error("The extraction was cancelled");
         batch_.insert(batch_.end(), piece.begin(), piece.end());
     });

@@ -2,7 +2,6 @@
 
 #include <atomic>
 #include <deque>
-#include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -28,7 +27,7 @@ public:
 
     // No more entries are given out.
     void Stop() { isError = true; }
-    // Nor is anything more read or written, but for the file being written.
+    // Nor is the entry that is being read read on: the workers end once they have written what they hold.
     void Cancel() {
         cancelled_ = true;
         isError = true;
@@ -47,7 +46,7 @@ private:
 };
 
 // One worker's share: it has a reader of its own, and keeps what it has read until told to write it, so
-// that nothing with a wrong checksum reaches the disk. Failures go to the extraction.
+// that nothing with a wrong checksum reaches the disk. Failures go to the extraction. One thread at a time.
 class Extractor {
 public:
     struct CacheFile {
@@ -55,12 +54,10 @@ public:
         size_t start, size;  // of its data, within the batch
     };
 
-    explicit Extractor(Extraction& run) : run_(run), reader_(std::make_shared<std::optional<ZipReader>>()) {}
-    // Reads through the reader of `other`, which must never read at the same time: opening an archive costs
-    // a lock and a walk through every entry.
-    Extractor(Extraction& run, const Extractor& other) : run_(run), reader_(other.reader_) {}
+    explicit Extractor(Extraction& run) : run_(run) {}
 
-    // Reads entries until more than `limit` bytes wait. False when this worker will read no more.
+    // Reads entries until more than `limit` bytes wait, so that it holds at most `limit` and one entry.
+    // False when this worker will read no more.
     bool ReadBatch(size_t limit);
     // Writes one waiting file. False when there was none.
     bool WriteNext();
@@ -71,7 +68,7 @@ private:
     size_t Read(size_t index);
 
     Extraction& run_;
-    std::shared_ptr<std::optional<ZipReader>> reader_;  // opened at the first read
+    std::optional<ZipReader> reader_;  // opened at the first read
     std::deque<CacheFile> cache_;
     // One buffer serves every batch: fresh memory costs more in page faults than inflating into it does.
     Bytes batch_;

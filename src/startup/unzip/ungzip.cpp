@@ -1,7 +1,5 @@
 #include "startup/unzip/ungzip.h"
 
-#include <future>
-
 #include <unistd.h>
 
 #include "engine/base/files.h"
@@ -70,25 +68,17 @@ void UNGZIP::EndAtOnce(const std::string& errorInfo, int progress) {
     currentUnzipCallback(errorInfo, progress);
 }
 
-// Two half batches take turns, so that one is written while the next is inflated: a worker holds no more
-// than one full batch, and the writing costs no time of its own.
+// Each worker inflates and writes its own entries, a batch of a little over ten MiB at a time, so that the
+// extraction runs on no more threads than it has workers.
 void UNGZIP::UpZipSSSS(Extraction& run) {
     Log::Info("开启线程 {}", gettid());
-    Extractor one(run), other(run, one);
-    Extractor* halves[] = {&one, &other};
-    std::future<void> writing;
-    bool ended = false;
-    for (int turn = 0; !ended && !run.IsCancelled(); turn ^= 1) {
-        Extractor& half = *halves[turn];
-        ended = !half.ReadBatch(kWorkerBatch / 2);
-        if (writing.valid()) writing.get();
-        if (half.MetOversizedEntry()) return;
-        writing = std::async(std::launch::async, [&run, &half] {
-            while (!run.IsCancelled() && half.WriteNext()) {
-            }
-        });
+    Extractor extractor(run);
+    for (bool more = true; more;) {
+        more = extractor.ReadBatch(kWorkerBatch);
+        if (extractor.MetOversizedEntry()) return;
+        while (extractor.WriteNext()) {
+        }
     }
-    if (writing.valid()) writing.get();
     Log::Info("线程关闭 {}", gettid());
 }
 

@@ -13,8 +13,9 @@ namespace tarn {
 class Extraction;
 
 // Extracts one zip archive with a thread for each processor that the process may use, up to eight, and then
-// removes its own object. Destroying it earlier stops the run without a further report: each worker ends
-// after the file that it is writing, and the frame does not wait for that.
+// removes its own object. Destroying it earlier stops the run without a further report: no worker takes
+// another entry, each ends once it has written the entries that it has read whole, and the frame does not
+// wait for that.
 class UNGZIP final : public Component {
 public:
     enum class UNZIPTYPE { nostart, unziping, unziped, error, release };

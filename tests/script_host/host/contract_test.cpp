@@ -118,6 +118,22 @@ TEST_F(ContractTest, AMissingMethodIsReportedOnceAndAMistypedOneAtEachCall) {
     }
 }
 
+// A number goes as it stands to a parameter of its own type, and converted to one of another.
+TEST_F(ContractTest, ForwardedNumbersReachParametersOfOtherTypes) {
+    ScriptMain& host = StartScriptHost(EncipheredEntryType(R"(
+        bool updated;
+        void OnUpdate(double delta) { if (!updated) Log.Info($"update {delta:F2}"); updated = true; }
+        void OnLateUpdate(float delta) {}
+        void OnApplicationPause(bool pause) => Log.Info($"pause {pause}");
+        void OnUIEvent(long id, int instance) => Log.Info($"ui {id} {instance}");
+        void MainGameStart() => Log.Info("start");)"));
+    ASSERT_TRUE(StepUntil([&] { return log.Has("start"); }));
+    host.OnApplicationPause(true);
+    host.OnUIEvent(3, -4);
+    EXPECT_THAT(log.Take(LogType::Log), ElementsAre("update 0.02", "start", "pause True", "ui 3 -4"));
+    EXPECT_TRUE(log.Lines(LogType::Exception).empty());
+}
+
 TEST_F(ContractTest, ATimerTaskStopsWhenRemovedWithAnEqualDelegate) {
     StartScriptHost(EncipheredEntryType(R"(
         int ticks;

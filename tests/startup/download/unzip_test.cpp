@@ -127,11 +127,17 @@ TEST_F(UnzipThreads, DestroyedFromOutsideItStopsInSilence) {
     EXPECT_TRUE(reports.empty());
 }
 
+size_t ThreadsOfThisProcess() {
+    const auto tasks = fs::directory_iterator("/proc/self/task");
+    return static_cast<size_t>(std::distance(fs::begin(tasks), fs::end(tasks)));
+}
+
 // The first entry's target is a pipe that nobody drains, so the one worker (the process may use one
-// processor) is held in the middle of writing it when the extractor goes.
-TEST_F(UnzipThreads, TearingDownWaitsForNoWorkerAndEndsEachAfterItsFile) {
-    const Bytes first = ToBytes(Noise(1 << 20));
-    Archive({{"a", first}, {"b", {1}}, {"c", {2}}});
+// processor) is held in the middle of writing it when the extractor goes. It holds the second entry too,
+// which takes its batch over ten MiB, so that it has not claimed the third.
+TEST_F(UnzipThreads, TearingDownWaitsForNoWorkerWhileEachWritesWhatItHolds) {
+    const Bytes first = ToBytes(Noise(1 << 20)), second = ToBytes(Noise(10 << 20, 2));
+    Archive({{"a", first}, {"b", second}, {"c", {2}}});
     fs::create_directories(out);
     ASSERT_EQ(mkfifo((out + "a").c_str(), 0600), 0);
     const int pipe = open((out + "a").c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
@@ -142,12 +148,16 @@ TEST_F(UnzipThreads, TearingDownWaitsForNoWorkerAndEndsEachAfterItsFile) {
     for (int cpu = 0; !CPU_COUNT(&one); ++cpu) {
         if (CPU_ISSET(cpu, &allowed)) CPU_SET(cpu, &one);
     }
+    std::jthread([] {}).join();  // the thread sanitizer starts one of its own with the first thread
+    const size_t threadsBefore = ThreadsOfThisProcess();
     sched_setaffinity(0, sizeof(one), &one);
     const auto extractor = Start();
     sched_setaffinity(0, sizeof(allowed), &allowed);
     EXPECT_TRUE(log.Has("SystemInfo.processorCount = 1 allFileCount:3"));
     pollfd ready{.fd = pipe, .events = POLLIN};
     ASSERT_EQ(poll(&ready, 1, 10'000), 1);
+    // The worker writes too: no thread beside it does.
+    EXPECT_EQ(ThreadsOfThisProcess(), threadsBefore + 1);
 
     // Drained a second later, so that a teardown that waited would take that long.
     Bytes drained;
@@ -167,7 +177,8 @@ TEST_F(UnzipThreads, TearingDownWaitsForNoWorkerAndEndsEachAfterItsFile) {
     ASSERT_TRUE(StepUntil([&] { return log.Has("线程关闭"); }));
     Step(2);
     EXPECT_TRUE(drained == first);
-    EXPECT_FALSE(fs::exists(out + "b"));
+    EXPECT_TRUE(Files::ReadBytes(out + "b") == second);
+    EXPECT_FALSE(fs::exists(out + "c"));
     EXPECT_TRUE(reports.empty());
 }
 
