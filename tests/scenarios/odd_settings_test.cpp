@@ -38,7 +38,8 @@ TEST(OddSettingsTest, AreReadAndKeptAsTheyStand) {
     const std::string agreed = "\"XieYiToggle_0\": 1.0,", fleet = "\"fleet\": [\n    1,\n    2\n  ]",
                       muted = "\"muted\": true";
     text = ReplaceAll(text, "\"XieYiToggle_0\": 1,", agreed);
-    Files::Save(settings, ReplaceAll(text, "{\n", "{\n  " + fleet + ",\n  " + muted + ",\n"));
+    ASSERT_TRUE(text.starts_with("{\n"));
+    Files::Save(settings, "{\n  " + fleet + ",\n  " + muted + ",\n" + text.substr(2));
 
     EXPECT_THAT(boot(""), Not(HasSubstr("key_values.json")));
     text = Files::ReadText(settings);

@@ -14,7 +14,12 @@ constexpr double kLongestFrame = 1.0 / 3;
 }  // namespace
 
 double FramePacer::Next() {
-    if (fixedFps_) return 1.0 / *fixedFps_;
+    if (fixedFps_) {
+        // Frames that draw nothing are so quick that seconds of game time could pass before another thread
+        // has read one file.
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        return 1.0 / *fixedFps_;
+    }
 
     const double interval = App().targetFrameRate > 0 ? 1.0 / App().targetFrameRate : 0;
     due_ = std::max(due_ + interval, Time::Real());

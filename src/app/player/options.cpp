@@ -60,8 +60,8 @@ std::variant<Options, int> ParseOptions(int argc, char** argv) {
         "WIDTHxHEIGHT (default 1280x720)");
     app.add_flag("--headless", options.headless, "Run without a window or sound");
     app.add_option("--fixed-fps", options.fixedFps,
-                   "Let every frame stand for 1/N s and begin as soon as the last ends, never waiting; "
-                   "game time then runs ahead of downloads and loads")
+                   "Let every frame stand for 1/N s, with a pause of 1 ms between two frames so that "
+                   "downloads and loads keep up; frames do not wait for the clock")
         ->check(CLI::Range(1, 10000));
     app.add_option("--frame-limit", options.frameLimit,
                    "The longest frame, header included, that the game server may send (default 134217728)")
