@@ -9,7 +9,8 @@ class FramePacer {
 public:
     explicit FramePacer(std::optional<int> fixedFps) : fixedFps_(fixedFps) {}
 
-    // Waits until the next frame is due and gives its length in seconds. With a fixed rate it pauses 1 ms, whatever the time.
+    // Waits until the next frame is due and gives its length in seconds. With a fixed rate it pauses 1 ms,
+    // whatever the time.
     double Next();
 
 private:
