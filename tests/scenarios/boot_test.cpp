@@ -21,10 +21,6 @@ using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::Not;
 
-const std::string kAccept = "click Root/Bg/Btn_yes\n";
-const std::string kConfirm = "click Bg/Yes\n";
-const std::string kArrive = "until game server, stream\n";
-
 // A text as a .NET assembly stores it.
 std::string Utf16(std::string_view ascii) {
     std::string wide;

@@ -20,8 +20,6 @@ using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::Not;
 
-const std::string kArrive = "until game server, stream\n";
-
 class DamagedStateTest : public testing::Test {
 protected:
     std::vector<std::string> Command(const std::string& steps, bool headless = true) {
@@ -54,7 +52,7 @@ protected:
     // A first start that ends in the game, with the agreement accepted.
     void FirstStart() {
         sample.Pack();
-        Boot("click Root/Bg/Btn_yes\n" + kArrive);
+        Boot(kAccept + kArrive);
         sample.TakeFetched();
     }
 

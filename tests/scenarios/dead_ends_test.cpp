@@ -23,10 +23,6 @@ using testing::AllOf;
 using testing::HasSubstr;
 using testing::Not;
 
-const std::string kAccept = "click Root/Bg/Btn_yes\n";
-const std::string kConfirm = "click Bg/Yes\n";
-const std::string kArrive = "until game server, stream\n";
-
 class DeadEndsTest : public testing::Test {
 protected:
     // At a fixed 10 frames per second unless `realTime`, in which frames take as long as they take.

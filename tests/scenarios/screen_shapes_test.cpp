@@ -47,18 +47,24 @@ bool IsRedCoat(Color c) {
     return c.r > 0.55f && c.g < 0.25f && c.b < 0.25f;
 }
 
-constexpr char kBattleSteps[] = "wait 1\nclick LineUp/Start\nwait 2\nscreenshot {}\n";
-
-TEST(ScreenShapesScenario, TheBattleShowsBothArmiesWholeOnEveryShape) {
+// Plays the scene at every shape, taking the picture that `steps` names by its one "{}", and expects both
+// sides whole in each.
+void ExpectBothSidesWholeOnEveryShape(const char* scene, const char* steps, bool (*left)(Color),
+                                      bool (*right)(Color), float least, float depth = 1) {
     const TempFolder folder;
     for (const char* shape : kShapes) {
         SCOPED_TRACE(shape);
         const std::string picture = folder / (std::string(shape) + ".png");
         const PlayResult result =
-            PlayScene("BattleTest", fmt::format(kBattleSteps, picture), {"--resolution", shape});
+            PlayScene(scene, fmt::format(fmt::runtime(steps), picture), {"--resolution", shape});
         ASSERT_EQ(result.status, 0) << result.log;
-        ExpectBothSidesWhole(*LoadPicture(picture), IsBlueCoat, IsRedCoat, 0.002f);
+        ExpectBothSidesWhole(*LoadPicture(picture), left, right, least, depth);
     }
+}
+
+TEST(ScreenShapesScenario, TheBattleShowsBothArmiesWholeOnEveryShape) {
+    ExpectBothSidesWholeOnEveryShape("BattleTest", "wait 1\nclick LineUp/Start\nwait 2\nscreenshot {}\n",
+                                     IsBlueCoat, IsRedCoat, 0.002f);
 }
 
 // Plays in a real window under a virtual display, which is given another size after a second and a half.
@@ -105,15 +111,7 @@ bool IsPlank(Color c) {
 }
 
 TEST(ScreenShapesScenario, BothFallsShowWholeOnEveryShape) {
-    const TempFolder folder;
-    for (const char* shape : kShapes) {
-        SCOPED_TRACE(shape);
-        const std::string picture = folder / (std::string(shape) + ".png");
-        const PlayResult result =
-            PlayScene("Contacts", fmt::format("wait 1\nscreenshot {}\n", picture), {"--resolution", shape});
-        ASSERT_EQ(result.status, 0) << result.log;
-        ExpectBothSidesWhole(*LoadPicture(picture), IsPlank, IsPlank, 0.002f);
-    }
+    ExpectBothSidesWholeOnEveryShape("Contacts", "wait 1\nscreenshot {}\n", IsPlank, IsPlank, 0.002f);
 }
 
 // Wood, deck, pennants and the buoy; the sea is blue.
@@ -123,15 +121,7 @@ bool IsBoat(Color c) {
 
 // Above the chart in the bottom right corner, which shows the boats too.
 TEST(ScreenShapesScenario, TheMooringsShowAllTheirBoatsOnEveryShape) {
-    const TempFolder folder;
-    for (const char* shape : kShapes) {
-        SCOPED_TRACE(shape);
-        const std::string picture = folder / (std::string(shape) + ".png");
-        const PlayResult result =
-            PlayScene("Moorings", fmt::format("wait 1\nscreenshot {}\n", picture), {"--resolution", shape});
-        ASSERT_EQ(result.status, 0) << result.log;
-        ExpectBothSidesWhole(*LoadPicture(picture), IsBoat, IsBoat, 0.005f, 0.75f);
-    }
+    ExpectBothSidesWholeOnEveryShape("Moorings", "wait 1\nscreenshot {}\n", IsBoat, IsBoat, 0.005f, 0.75f);
 }
 
 // "Last" glides the convoy to its end, which rests at the foot of the view: in no frame on the way does the

@@ -23,6 +23,21 @@ namespace {
 using testing::HasSubstr;
 using testing::Not;
 
+// A socket that listens on a free loopback port, which it gives; -1 when it cannot.
+int ListenOnLoopback(int backlog, int& port) {
+    const int listener = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+    socklen_t length = sizeof address;
+    if (bind(listener, reinterpret_cast<sockaddr*>(&address), length) != 0 ||
+        listen(listener, backlog) != 0 ||
+        getsockname(listener, reinterpret_cast<sockaddr*>(&address), &length) != 0) {
+        close(listener);
+        return -1;
+    }
+    port = ntohs(address.sin_port);
+    return listener;
+}
+
 // Packs the sample with these bytes for its script, and a scene "Stuck" that has nothing but the script.
 void PackScript(PublishedSample& sample, const std::string& script) {
     sample.Write("packages/script/ProjectSet.dll.bytes", script);
@@ -128,14 +143,11 @@ TEST_F(StuckScriptTest, AQuitThatNeverEndsIsStoppedHoweverItWasAskedFor) {
 // Here a server that takes a request and never answers holds the main thread in native code: the developer
 // scene that sends robot messages waits for each reply.
 TEST(HeldPlayerTest, ASignalEndsAPlayerHeldOutsideTheScriptAndTheLogSaysWhere) {
-    const int silent = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}};
-    socklen_t length = sizeof address;
-    ASSERT_EQ(bind(silent, reinterpret_cast<sockaddr*>(&address), length), 0);
-    ASSERT_EQ(listen(silent, 8), 0);
-    ASSERT_EQ(getsockname(silent, reinterpret_cast<sockaddr*>(&address), &length), 0);
+    int port = 0;
+    const int silent = ListenOnLoopback(8, port);
+    ASSERT_GE(silent, 0);
     PublishedSample sample;
-    sample.Pack(fmt::format("http://127.0.0.1:{}/", ntohs(address.sin_port)));
+    sample.Pack(fmt::format("http://127.0.0.1:{}/", port));
     const TempFolder folder;
     const std::string input = folder / "input.txt";
     Files::Save(input, "until Reports and robot messages go to\nkey 1\nwait 60\n");
@@ -159,15 +171,12 @@ TEST(HeldPlayerTest, ASignalEndsAPlayerHeldOutsideTheScriptAndTheLogSaysWhere) {
 
 // The stream's drain calls the script for every frame, and none of those calls is what holds the player.
 TEST_F(StuckScriptTest, AServerThatNeverStopsSendingDoesNotKeepThePlayerFromQuitting) {
-    const int listener = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}};
-    socklen_t length = sizeof address;
-    ASSERT_EQ(bind(listener, reinterpret_cast<sockaddr*>(&address), length), 0);
-    ASSERT_EQ(listen(listener, 1), 0);
-    ASSERT_EQ(getsockname(listener, reinterpret_cast<sockaddr*>(&address), &length), 0);
+    int port = 0;
+    const int listener = ListenOnLoopback(1, port);
+    ASSERT_GE(listener, 0);
     const timeval patience{.tv_sec = 30, .tv_usec = 0};
     setsockopt(listener, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
-    setenv("FLOOD_PORT", std::to_string(ntohs(address.sin_port)).c_str(), 1);
+    setenv("FLOOD_PORT", std::to_string(port).c_str(), 1);
     // Frames of a header alone, id 7, for as long as the player reads them.
     std::jthread server([listener] {
         const int peer = accept(listener, nullptr, nullptr);

@@ -8,6 +8,12 @@
 
 namespace tarn {
 
+// Input steps of a boot of the published sample: accept the agreement, confirm a notice, and wait until the
+// harbour's stream has answered.
+inline const std::string kAccept = "click Root/Bg/Btn_yes\n";
+inline const std::string kConfirm = "click Bg/Yes\n";
+inline const std::string kArrive = "until game server, stream\n";
+
 // A private copy of the sample's source, and a server of its own to publish it on.
 class PublishedSample {
 public:
