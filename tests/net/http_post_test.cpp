@@ -121,7 +121,11 @@ TEST_F(HttpPostThreads, AFormsReplyGoesToTheCallbackAndThenTheScriptEvenAfterAnE
     EXPECT_EQ(announced, 2);
 }
 
-TEST_F(HttpPostThreads, AScriptsFormGoesOutInTheOrderOfItsFields) {
+// Left out of the thread sanitizer's runs, as the tests of the script are: the interpreter stops its threads
+// with signals, which that sanitizer holds back, and unloading the script's domain under it can then hang.
+class HttpPostScript : public HttpPostThreads {};
+
+TEST_F(HttpPostScript, AScriptsFormGoesOutInTheOrderOfItsFields) {
     TestScript script(R"cs(
         static void Post() => GameMain.Instance.GetTFWComponent<IHttpComponent>().Post("form",
             new Dictionary<string, string> { { "name", "Zheng He" }, { "fleet", "treasure" }, { "age", "34" } }, null);
