@@ -89,6 +89,11 @@ void ScriptEvent::CreateEntryObject() {
         methodMap[static_cast<size_t>(method.key)] = Find(type_Main, method);
     Instance_Main = type_Main.Instantiate();
     Instance_Main->Pin();
+    constexpr TypeKind kDelta[] = {TypeKind::Float};
+    for (const Script_MethodType key : {method_OnUpdate, method_OnLateUpdate}) {
+        const auto index = static_cast<size_t>(key);
+        frameCalls_[index] = PreparedCall(methodMap[index], Instance_Main, kDelta);
+    }
 }
 
 const ScriptMethod* ScriptEvent::Begin(std::string_view sample, Script_MethodType key) {
@@ -126,12 +131,21 @@ Value ScriptEvent::Ask(std::string_view sample, Script_MethodType key, const Arg
     return result;
 }
 
+void ScriptEvent::ForwardFrame(std::string_view sample, Script_MethodType key) {
+    const float delta = Time::Delta();
+    const PreparedCall& call = frameCalls_[static_cast<size_t>(key)];
+    if (!call) return Forward(sample, key, delta);
+    ProfilerSample::BeginSample(sample);
+    call.Notify(std::array<ScriptNumber, 1>{delta});
+    ProfilerSample::EndSample();
+}
+
 void ScriptEvent::OnUpdate() {
-    Forward("------OnUpdate 0 gc----", method_OnUpdate, Time::Delta());
+    ForwardFrame("------OnUpdate 0 gc----", method_OnUpdate);
 }
 
 void ScriptEvent::OnLateUpdate() {
-    Forward("------OnLateUpdate 0 gc----", method_OnLateUpdate, Time::Delta());
+    ForwardFrame("------OnLateUpdate 0 gc----", method_OnLateUpdate);
 }
 
 void ScriptEvent::OnApplicationPause(bool pause) {

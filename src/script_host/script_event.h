@@ -77,11 +77,15 @@ private:
     void Forward(std::string_view sample, Script_MethodType key, Args&&... arguments);
     template <class... Args>
     Value Ask(std::string_view sample, Script_MethodType key, const Args&... arguments);
+    // OnUpdate and OnLateUpdate, with the frame's time.
+    void ForwardFrame(std::string_view sample, Script_MethodType key);
 
     std::shared_ptr<ScriptDomain> appdomain;
     std::array<ScriptMethod, static_cast<size_t>(Script_MethodType::method_GetEmojiConfig) + 1> methodMap;
     std::shared_ptr<ScriptObject> Instance_Main;
     std::array<bool, std::tuple_size_v<decltype(methodMap)>> reportedMissing{};
+    // The two frame calls, once the entry object exists, when they take a float.
+    std::array<PreparedCall, 2> frameCalls_;
 };
 
 }  // namespace tarn

@@ -1,5 +1,6 @@
 #include "engine/web/http_thread.h"
 
+#include <algorithm>
 #include <list>
 #include <utility>
 
@@ -69,6 +70,7 @@ public:
     bool IsCancelled() const { return transfer_->IsCancelled(); }
     // Only the multi loop can go on with a transfer that has paused.
     bool mayPause = false;
+    bool IsPaused() const { return paused_; }
 
     // Multi loop only: lets a paused body come on once its receiver has room.
     void GoOnWhenRoom() {
@@ -201,7 +203,9 @@ void HttpThread::Run(std::stop_token stop) {
             retire([done = message->easy_handle](Exchange& exchange) { return exchange.Handle() == done; },
                    message->data.result);
         }
-        curl_multi_poll(multi_, nullptr, 0, 1000, nullptr);
+        // A paused transfer is looked at again soon, whether or not its receiver wakes this thread.
+        const bool anyPaused = std::ranges::any_of(running, &Exchange::IsPaused);
+        curl_multi_poll(multi_, nullptr, 0, anyPaused ? 1 : 1000, nullptr);
     }
     retire([](Exchange&) { return true; }, CURLE_ABORTED_BY_CALLBACK);
 }

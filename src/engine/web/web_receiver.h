@@ -25,8 +25,8 @@ public:
     virtual void OnHead(const AnswerHead& head) = 0;
     // Only for a status of 200 to 299.
     virtual void OnData(ByteView chunk) = 0;
-    // Any thread. While false, the transfer waits, as the server's flow control lets it; its owner calls
-    // WebRequest::Wake once there is room again.
+    // Any thread. While false, the transfer waits, as the server's flow control lets it. Its thread looks
+    // again within a millisecond; WebRequest::Wake has it look at once.
     virtual bool HasRoom() const { return true; }
 };
 

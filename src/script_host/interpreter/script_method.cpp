@@ -68,3 +68,34 @@ void ScriptMethod::Notify(const ScriptObject* target, std::span<const ScriptNumb
 }
 
 }  // namespace tarn
+
+namespace tarn {
+
+PreparedCall::PreparedCall(const ScriptMethod& method, std::shared_ptr<const ScriptObject> target,
+                           std::span<const TypeKind> kinds) {
+    if (!method) return;
+    const mono::Signature& signature = *method.signature_;
+    const bool asTheyStand = signature.isCallable && signature.parameters.size() == kinds.size() &&
+                             std::ranges::equal(signature.parameters, kinds, {}, &mono::Slot::plainKind);
+    if (!asTheyStand) return;
+    if (!signature.isStatic) {
+        if (!target || &target->GetDomain() != method.domain_.get()) return;
+        target_ = std::move(target);
+    }
+    domain_ = method.domain_;
+    method_ = signature.method;
+    parameterCount_ = kinds.size();
+    onValueType_ = signature.isOnValueType;
+}
+
+void PreparedCall::Notify(std::span<const ScriptNumber> arguments) const {
+    if (arguments.size() != parameterCount_) throw Error("The script call takes {} numbers", parameterCount_);
+    mono::Domain& domain = *domain_;
+    const mono::Entry entry(domain);
+    MonoObject* self = target_ ? target_->Managed() : nullptr;
+    void* pointers[kMaxCallSlots];
+    for (size_t i = 0; i < arguments.size(); ++i) pointers[i] = const_cast<void*>(arguments[i].Address());
+    domain.Invoke(method_, self && onValueType_ ? mono_object_unbox(self) : self, pointers);
+}
+
+}  // namespace tarn

@@ -7,6 +7,8 @@
 #include "engine/reflect/type_ref.h"
 #include "engine/reflect/value.h"
 
+struct _MonoMethod;
+
 namespace tarn {
 
 class ScriptObject;
@@ -57,8 +59,32 @@ public:
     void Notify(const ScriptObject* target, std::span<const ScriptNumber> arguments = {}) const;
 
 private:
+    friend class PreparedCall;
+
     std::shared_ptr<mono::Domain> domain_;
     const mono::Signature* signature_ = nullptr;
+};
+
+// A method of one object, for numbers of its parameters' very kinds: what Notify checks at every call is
+// checked here once, which suits the calls made every frame.
+class PreparedCall {
+public:
+    PreparedCall() = default;
+    // Empty unless `method` takes numbers of `kinds` alone and `target` belongs to its domain.
+    PreparedCall(const ScriptMethod& method, std::shared_ptr<const ScriptObject> target,
+                 std::span<const TypeKind> kinds);
+
+    explicit operator bool() const { return method_ != nullptr; }
+
+    // Numbers of the kinds it was made for, in their order. What the script throws arrives as a ScriptError.
+    void Notify(std::span<const ScriptNumber> arguments) const;
+
+private:
+    std::shared_ptr<mono::Domain> domain_;
+    std::shared_ptr<const ScriptObject> target_;  // null for a static method
+    _MonoMethod* method_ = nullptr;
+    size_t parameterCount_ = 0;
+    bool onValueType_ = false;
 };
 
 }  // namespace tarn

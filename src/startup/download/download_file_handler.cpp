@@ -76,7 +76,7 @@ void DownloadFileHandler::ReceiveData(ByteView chunk) {
     }
     nowLength += std::ssize(chunk);
     if (file_ && digest_) {
-        digest_->Grew(std::ssize(chunk));
+        digest_->Grew(chunk);
         // Known here, the end lets the last bytes be hashed before the main thread looks.
         if (nowLength == sumLength) digest_->Ended();
     }

@@ -25,6 +25,8 @@ public:
 
     void OnHead(const AnswerHead& head) override;
     void OnData(ByteView chunk) override { ReceiveData(chunk); }
+    // The transfer holds back while the digest is behind.
+    bool HasRoom() const override { return !digest_ || digest_->HasRoom(); }
 
     // The size of the whole file; 0 until the server has told it.
     std::int64_t SumLength() const { return sumLength; }

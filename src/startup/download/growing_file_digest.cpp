@@ -1,8 +1,11 @@
 #include "startup/download/growing_file_digest.h"
 
 #include <atomic>
+#include <condition_variable>
+#include <deque>
 #include <mutex>
 #include <optional>
+#include <vector>
 
 #include <fcntl.h>
 
@@ -15,7 +18,8 @@
 namespace tarn::DownLoad {
 namespace {
 
-// Less than this is not worth a trip to the pool; more is read in pieces of this size.
+// What the file held already is read back in pieces of this size. A rest that is shorter than this when
+// the writer ends is hashed on the writer's thread rather than on the pool.
 constexpr std::int64_t kPiece = 1 << 20;
 
 }  // namespace
@@ -26,43 +30,52 @@ struct GrowingFileDigest::Shared {
     // With `lock` held and nobody hashing: hashes what is there, on this thread, until it has caught up.
     void CatchUp(std::unique_lock<std::mutex>& lock) {
         hashing = true;
-        while (!abandoned && !known && hashed < written) {
-            const std::int64_t from = hashed, to = written;
+        if (file) {
             lock.unlock();
-            const bool read = Hash(from, to);
+            const bool read = HashFile();
             lock.lock();
-            hashed = to;
+            file.reset();
             if (!read) Conclude("");
         }
-        if (!abandoned && ended && !known) Conclude(md5.Finish());
-        hashing = false;
-        if (abandoned || known) file.reset();
-    }
-
-    // Hands the rest to the pool when it is long, so that the writer's thread goes on.
-    void Schedule(std::unique_lock<std::mutex>& lock) {
-        if (hashing || abandoned || known || !file) return;
-        const std::int64_t pending = written - hashed;
-        if (pending >= kPiece) {
-            hashing = true;
-            pool.Run([self = self.lock()] {
-                std::unique_lock lock(self->mutex);
-                self->hashing = false;
-                self->CatchUp(lock);
-            });
-        } else if (ended) {
-            CatchUp(lock);
+        while (!abandoned && !known && !waiting.empty()) {
+            Bytes bytes = std::move(waiting.front());
+            waiting.pop_front();
+            lock.unlock();
+            md5.Add(bytes);
+            lock.lock();
+            held -= bytes.size();
+            bytes.clear();
+            spare.push_back(std::move(bytes));
+            room.notify_all();
         }
+        if (!abandoned && ended && !known) Conclude(md5.Finish());
+        if (abandoned || known) ReleaseCopies();
+        hashing = false;
+        room.notify_all();
     }
 
-    bool Hash(std::int64_t from, std::int64_t to) {
+    // Hands what waits to the pool, so that the writer's thread goes on; a short rest at the end is
+    // hashed at once.
+    void Schedule(std::unique_lock<std::mutex>& lock) {
+        if (hashing || scheduled || abandoned || known) return;
+        if (ended && !file && held < kPiece) return CatchUp(lock);
+        if (!file && waiting.empty()) return;
+        scheduled = true;
+        pool.Run([self = self.lock()] {
+            std::unique_lock lock(self->mutex);
+            self->scheduled = false;
+            if (!self->hashing) self->CatchUp(lock);
+        });
+    }
+
+    bool HashFile() {
         try {
-            buffer.resize(static_cast<size_t>(std::min(kPiece, to - from)));
-            while (from < to) {
-                const size_t count = file->ReadAt(
-                    std::span(buffer).first(static_cast<size_t>(std::min<std::int64_t>(kPiece, to - from))),
-                    from);
-                if (count == 0) throw Error("It ended at byte {} of {}", from, to);
+            Bytes buffer(static_cast<size_t>(std::min(kPiece, present)));
+            for (std::int64_t from = 0; from < present;) {
+                const size_t count = file->ReadAt(std::span(buffer).first(static_cast<size_t>(
+                                                      std::min<std::int64_t>(kPiece, present - from))),
+                                                  from);
+                if (count == 0) throw Error("It ended at byte {} of {}", from, present);
                 md5.Add(ByteView(buffer).first(count));
                 from += static_cast<std::int64_t>(count);
             }
@@ -79,14 +92,23 @@ struct GrowingFileDigest::Shared {
         known = true;
     }
 
+    void ReleaseCopies() {
+        waiting.clear();
+        spare.clear();
+        held = 0;
+    }
+
     WorkerPool& pool;
     std::weak_ptr<Shared> self;
-    std::mutex mutex;
-    std::optional<OpenFile> file;
+    mutable std::mutex mutex;
+    std::condition_variable room;
+    std::optional<OpenFile> file;  // until what it held before is hashed
+    std::int64_t present = 0;
+    std::deque<Bytes> waiting;
+    std::vector<Bytes> spare;
+    std::atomic<size_t> held = 0;
     DigestStream md5;
-    Bytes buffer;
-    std::int64_t written = 0, hashed = 0;
-    bool hashing = false, ended = false, abandoned = false;
+    bool hashing = false, scheduled = false, ended = false, abandoned = false;
     std::string result;
     std::atomic<bool> known = false;
 };
@@ -101,33 +123,60 @@ GrowingFileDigest::~GrowingFileDigest() {
 
 void GrowingFileDigest::Begin(const std::string& path, std::int64_t present) {
     std::unique_lock lock(shared_->mutex);
-    try {
-        shared_->file.emplace(path, O_RDONLY);
-    } catch (const std::exception& failure) {
-        Log::Warning("A download could not be hashed: {}", failure.what());
-        return shared_->Conclude("");
+    if (present > 0) {
+        try {
+            shared_->file.emplace(path, O_RDONLY);
+            shared_->present = present;
+        } catch (const std::exception& failure) {
+            Log::Warning("A download could not be hashed: {}", failure.what());
+            return shared_->Conclude("");
+        }
     }
-    shared_->written = present;
     shared_->Schedule(lock);
 }
 
-void GrowingFileDigest::Grew(std::int64_t count) {
-    std::unique_lock lock(shared_->mutex);
-    shared_->written += count;
-    shared_->Schedule(lock);
+void GrowingFileDigest::Grew(ByteView bytes) {
+    Shared& shared = *shared_;
+    std::unique_lock lock(shared.mutex);
+    if (shared.abandoned || shared.known || bytes.empty()) return;
+    // A writer that does not hold back waits for the hashing, or does it itself when nobody is at it.
+    while (shared.held >= 4 * kHeld && !shared.abandoned && !shared.known) {
+        if (!shared.hashing) {
+            shared.CatchUp(lock);
+        } else {
+            shared.room.wait(lock);
+        }
+    }
+    if (shared.abandoned || shared.known) return;
+    Bytes copy = shared.spare.empty() ? Bytes() : std::move(shared.spare.back());
+    if (!shared.spare.empty()) shared.spare.pop_back();
+    lock.unlock();
+    copy.assign(bytes.begin(), bytes.end());
+    lock.lock();
+    if (shared.abandoned || shared.known) return;
+    shared.held += copy.size();
+    shared.waiting.push_back(std::move(copy));
+    shared.Schedule(lock);
+}
+
+bool GrowingFileDigest::HasRoom() const {
+    return shared_->held < kHeld;
 }
 
 void GrowingFileDigest::Ended() {
     std::unique_lock lock(shared_->mutex);
     if (std::exchange(shared_->ended, true)) return;
-    if (!shared_->file) shared_->Conclude("");
     shared_->Schedule(lock);
 }
 
 void GrowingFileDigest::Abandon() {
     const std::lock_guard lock(shared_->mutex);
     shared_->abandoned = true;
-    if (!shared_->hashing) shared_->file.reset();
+    if (!shared_->hashing) {
+        shared_->file.reset();
+        shared_->ReleaseCopies();
+    }
+    shared_->room.notify_all();
 }
 
 bool GrowingFileDigest::IsKnown() const {

@@ -4,6 +4,8 @@
 #include "engine/base/application.h"
 #include "engine/base/time.h"
 #include "engine/reflect/type_registry.h"
+#include "script_host/interpreter/script_method.h"
+#include "script_host/interpreter/script_type.h"
 #include "script_host/script_init.h"
 #include "support/engine_test.h"
 #include "support/framework.h"
@@ -132,6 +134,34 @@ TEST_F(ContractTest, ForwardedNumbersReachParametersOfOtherTypes) {
     host.OnUIEvent(3, -4);
     EXPECT_THAT(log.Take(LogType::Log), ElementsAre("update 0.02", "start", "pause True", "ui 3 -4"));
     EXPECT_TRUE(log.Lines(LogType::Exception).empty());
+}
+
+// What the frame calls check once: a prepared call exists only for parameters of the numbers' very kinds.
+TEST_F(ContractTest, APreparedCallTakesOnlyNumbersOfItsParametersKinds) {
+    TestScript script(R"(
+        static double sum;
+        static void Add(float a, int b) => sum += a * b;
+        static void Wide(double a) {}
+        static void Fail(float a) => throw new InvalidOperationException($"fail {a}");
+        static double Sum() => sum;)");
+    const ScriptType type = script.domain.GetType("Test");
+    constexpr TypeKind kFloatInt[] = {TypeKind::Float, TypeKind::Int}, kFloat[] = {TypeKind::Float};
+
+    const PreparedCall add(type.FindMethod("Add", 2), nullptr, kFloatInt);
+    ASSERT_TRUE(add);
+    add.Notify(std::array<ScriptNumber, 2>{1.5f, 4});
+    add.Notify(std::array<ScriptNumber, 2>{0.25f, -8});
+    EXPECT_EQ(script.Call("Sum"), Value(4.0));
+    EXPECT_THROW(add.Notify(std::array<ScriptNumber, 1>{1.5f}), Error);
+
+    EXPECT_FALSE(PreparedCall(type.FindMethod("Add", 2), nullptr, kFloat));
+    EXPECT_FALSE(PreparedCall(type.FindMethod("Wide", 1), nullptr, kFloat));
+    EXPECT_FALSE(PreparedCall(type.FindMethod("Missing", 1), nullptr, kFloat));
+    EXPECT_THAT(
+        [&] {
+            PreparedCall(type.FindMethod("Fail", 1), nullptr, kFloat).Notify(std::array{ScriptNumber(2.5f)});
+        },
+        ThrowsMessage<ScriptError>(HasSubstr("fail 2.5")));
 }
 
 TEST_F(ContractTest, ATimerTaskStopsWhenRemovedWithAnEqualDelegate) {
