@@ -5,6 +5,8 @@
 #include "engine/base/application.h"
 #include "engine/base/digest.h"
 #include "engine/base/files.h"
+#include "engine/base/save_queue.h"
+#include "engine/base/time.h"
 #include "support/engine_test.h"
 #include "support/keyed_assets.h"
 #include "support/remote_packages.h"
@@ -132,6 +134,22 @@ TEST_F(RemotePackagesThreadsTest, AnUpdatedCatalogueIsUsedAndKept) {
     // Another application does not inherit it.
     Files::Save(shipped + Catalog::kFile, Catalog().Format());
     EXPECT_FALSE(PackageIndex().Find("Tips"));
+}
+
+TEST_F(RemotePackagesThreadsTest, AnAdoptedCatalogueIsKeptWithoutTheFrameWaitingForTheDisk) {
+    Service<SaveQueue>().UseWriter([](const Files::Path& path, ByteView content) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        Files::Save(path, content);
+    });
+    const std::string shippedHash = PackageIndex().Hash(), text = Publish("second");
+    const double start = Time::Real();
+    PackageIndex().Adopt(text);
+    EXPECT_LT(Time::Real() - start, 0.25);
+    const std::string kept = App().persistentDataPath + "/" + AssetPackages::kCatalogFolder;
+    EXPECT_FALSE(std::filesystem::exists(kept) && !std::filesystem::is_empty(kept));
+    // An index made later in the same run reads it.
+    EXPECT_EQ(PackageIndex().Hash(), Md5(AsBytes(text)));
+    EXPECT_NE(shippedHash, Md5(AsBytes(text)));
 }
 
 TEST_F(RemotePackagesThreadsTest, TheRewriteAndUnpublishedPackagesBypassTheServer) {

@@ -6,6 +6,8 @@
 #include "engine/base/application.h"
 #include "engine/base/digest.h"
 #include "engine/base/files.h"
+#include "engine/base/save_queue.h"
+#include "engine/base/services.h"
 
 namespace tarn {
 namespace {
@@ -32,6 +34,8 @@ PackageIndex::PackageIndex() {
     });
     if (!loadError_.empty()) Log::Error(loadError_);
 
+    // A catalogue that an earlier index of this run adopted may still be on its way to the disk.
+    if (auto* saves = FindService<SaveQueue>()) saves->Settle(DownloadedPath());
     const std::string error = TryFile(DownloadedPath(), [&](const std::string& text) { Use(text); });
     if (!error.empty()) Log::Warning("{}; going on with the shipped catalogue", error);
 }
@@ -55,11 +59,14 @@ void PackageIndex::Use(const std::string& text) {
 
 void PackageIndex::Adopt(const std::string& text) {
     Use(text);
-    try {
-        Files::Save(DownloadedPath(), text);
-    } catch (const Error& error) {
-        Log::Warning("The catalogue will have to be fetched again: {}", error.what());
-    }
+    // Only a later run reads it, so the frame does not wait for the disk.
+    const auto save =
+        Service<SaveQueue>().Save(DownloadedPath(), std::make_shared<const Bytes>(text.begin(), text.end()));
+    save->WhenDone([save = std::weak_ptr(save)] {
+        const auto ended = save.lock();
+        if (ended && !ended->Succeeded())
+            Log::Warning("The catalogue will have to be fetched again: {}", ended->ErrorText());
+    });
 }
 
 void PackageIndex::UseUnpublished() {
