@@ -30,12 +30,7 @@ std::string Utf16(std::string_view ascii) {
 
 class BootTest : public testing::Test {
 protected:
-    std::vector<std::string> Command(const std::string& steps) {
-        Files::Save(sample.folder / "steps.txt", steps);
-        return {ProgramPath("tarn"), "--game",     sample.App(),   "--data",
-                sample.Data(),       "--headless", "--resolution", "320x180",
-                "--fixed-fps",       "10",         "--input",      sample.folder / "steps.txt"};
-    }
+    std::vector<std::string> Command(const std::string& steps) { return sample.BootCommand(steps); }
 
     std::string Boot(const std::string& steps, int expectedStatus = 0) {
         Process player(Command(steps));

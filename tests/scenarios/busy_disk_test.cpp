@@ -41,14 +41,14 @@ TEST(BusyDiskTest, ABootWithAnUpdateKeepsItsFrames) {
     PublishedSample sample;
     sample.Pack();
     const std::string report = sample.folder / "frames.txt";
-    Files::Save(sample.folder / "steps.txt", "click Root/Bg/Btn_yes\nuntil game server, stream\n");
     std::string sanitizerOptions = "verify_asan_link_order=0";
     if (const char* inherited = std::getenv("ASAN_OPTIONS")) sanitizerOptions += std::string(":") + inherited;
 
-    Process player({"env", "LD_PRELOAD=" BUSY_DISK_LIBRARY, fmt::format("TARN_SYNC_SECONDS={}", kSyncSeconds),
-                    "TARN_FRAME_REPORT=" + report, "ASAN_OPTIONS=" + sanitizerOptions, ProgramPath("tarn"),
-                    "--game", sample.App(), "--data", sample.Data(), "--headless", "--resolution", "320x180",
-                    "--fixed-fps", "10", "--input", sample.folder / "steps.txt"});
+    std::vector<std::string> command = {"env", "LD_PRELOAD=" BUSY_DISK_LIBRARY,
+                                        fmt::format("TARN_SYNC_SECONDS={}", kSyncSeconds),
+                                        "TARN_FRAME_REPORT=" + report, "ASAN_OPTIONS=" + sanitizerOptions};
+    std::ranges::copy(sample.BootCommand(kAccept + kArrive), std::back_inserter(command));
+    Process player(command);
     ASSERT_EQ(player.Wait(600), 0) << player.Output();
     // The quit waited for what was still being written.
     sample.ExpectUpToDate();

@@ -23,23 +23,9 @@ using testing::Not;
 class DamagedStateTest : public testing::Test {
 protected:
     std::vector<std::string> Command(const std::string& steps, bool headless = true) {
-        Files::Save(sample.folder / "steps.txt", steps);
-        std::vector<std::string> command = {ProgramPath("tarn"),
-                                            "--game",
-                                            sample.App(),
-                                            "--data",
-                                            sample.Data(),
-                                            "--resolution",
-                                            "320x180",
-                                            "--fixed-fps",
-                                            "10",
-                                            "--input",
-                                            sample.folder / "steps.txt"};
-        if (headless) {
-            command.push_back("--headless");
-        } else {
+        std::vector<std::string> command = sample.BootCommand(steps, {.headless = headless});
+        if (!headless)
             command.insert(command.begin(), {"env", "SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy"});
-        }
         return command;
     }
 

@@ -27,12 +27,7 @@ class DeadEndsTest : public testing::Test {
 protected:
     // At a fixed 10 frames per second unless `realTime`, in which frames take as long as they take.
     std::vector<std::string> Command(const std::string& steps, bool realTime = false) {
-        Files::Save(sample.folder / "steps.txt", steps);
-        std::vector<std::string> command = {
-            ProgramPath("tarn"), "--game",       sample.App(), "--data",  sample.Data(),
-            "--headless",        "--resolution", "320x180",    "--input", sample.folder / "steps.txt"};
-        if (!realTime) command.insert(command.end(), {"--fixed-fps", "10"});
-        return command;
+        return sample.BootCommand(steps, {.fps = realTime ? 0 : 10});
     }
 
     std::string Boot(const std::string& steps, int expectedStatus = 0) {

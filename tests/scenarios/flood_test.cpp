@@ -64,10 +64,7 @@ protected:
     ~FloodTest() override { stop = true; }
 
     Process Play(const std::string& steps, const std::string& platform = "android") {
-        Files::Save(sample.folder / "steps.txt", steps);
-        return Process({ProgramPath("tarn"), "--game", sample.App(), "--data", sample.Data(), "--headless",
-                        "--resolution", "320x180", "--fixed-fps", "10", "--platform", platform, "--input",
-                        sample.folder / "steps.txt"});
+        return Process(sample.BootCommand(steps, {.more = {"--platform", platform}}));
     }
 
     // Watches the player's peak while it runs, until it ends or `done` holds.

@@ -45,11 +45,8 @@ protected:
     bool HasAgreed() const { return !Settings().IsNull() && Settings().LongOr("XieYiToggle_0") == 1; }
 
     std::vector<std::string> Command() {
-        Files::Save(sample.folder / "steps.txt",
-                    std::string(HasAgreed() ? "" : "click Root/Bg/Btn_yes\n") + "until " + kArrived);
-        return {ProgramPath("tarn"), "--game",     sample.App(),   "--data",
-                sample.Data(),       "--headless", "--resolution", "320x180",
-                "--fixed-fps",       "10",         "--input",      sample.folder / "steps.txt"};
+        return sample.BootCommand(std::string(HasAgreed() ? "" : "click Root/Bg/Btn_yes\n") + "until " +
+                                  kArrived);
     }
 
     void RestoreData() {

@@ -20,10 +20,7 @@ TEST(OddSettingsTest, AreReadAndKeptAsTheyStand) {
     PublishedSample sample;
     sample.Pack();
     const auto boot = [&](const std::string& steps) {
-        Files::Save(sample.folder / "steps.txt", steps + "until game server, stream\n");
-        Process player({ProgramPath("tarn"), "--game", sample.App(), "--data", sample.Data(), "--headless",
-                        "--resolution", "320x180", "--fixed-fps", "10", "--quit-after", "120", "--input",
-                        sample.folder / "steps.txt"});
+        Process player(sample.BootCommand(steps + kArrive, {.more = {"--quit-after", "120"}}));
         EXPECT_EQ(player.Wait(240), 0) << player.Output();
         return player.Output();
     };

@@ -87,16 +87,13 @@ TEST(SoakTest, ScreensAndConnectionsComeAndGoInFlatMemory) {
         steps += fmt::format("wait {}\nscreenshot {}\n", 1.0 * kFramesPerPicture / kFps,
                              sample.folder / "last.png");
     }
-    Files::Save(sample.folder / "steps.txt", steps);
 #ifdef __SANITIZE_ADDRESS__
     // The address sanitizer holds freed blocks back for a while, so resident memory would climb and fall
     // by tens of MiB that say nothing of the player's own.
     const char* options = std::getenv("ASAN_OPTIONS");
     ::setenv("ASAN_OPTIONS", fmt::format("{}:quarantine_size_mb=0", options ? options : "").c_str(), 1);
 #endif
-    Process player({ProgramPath("tarn"), "--game", sample.App(), "--data", sample.Data(), "--headless",
-                    "--resolution", "320x180", "--fixed-fps", std::to_string(kFps), "--input",
-                    sample.folder / "steps.txt"});
+    Process player(sample.BootCommand(steps, {.fps = kFps}));
     const int status = player.Wait(240 + frames / 10);
     const std::string log = player.Output();
     ASSERT_EQ(status, 0) << log.substr(log.size() - std::min<size_t>(log.size(), 20'000));

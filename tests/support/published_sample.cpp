@@ -41,6 +41,18 @@ void PublishedSample::Pack(std::string address) {
     if (pack.Wait() != 0) throw Error(pack.Output());
 }
 
+std::vector<std::string> PublishedSample::BootCommand(std::string_view steps,
+                                                      const SampleBoot& options) const {
+    const std::string input = folder / "steps.txt";
+    Files::Save(input, steps);
+    std::vector<std::string> command = {ProgramPath("tarn"), "--game",  App(),     "--data", Data(),
+                                        "--resolution",      "320x180", "--input", input};
+    if (options.headless) command.push_back("--headless");
+    if (options.fps > 0) command.insert(command.end(), {"--fixed-fps", std::to_string(options.fps)});
+    command.insert(command.end(), options.more.begin(), options.more.end());
+    return command;
+}
+
 void PublishedSample::ExpectUpToDate() const {
     std::map<std::string, std::string> listed, present;
     for (const AssetInfo& package : ParseVersionList(Files::ReadText(Package(kRemoteListFile)))) {

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "app/serve/local_server.h"
 #include "support/temp_folder.h"
@@ -13,6 +14,13 @@ namespace tarn {
 inline const std::string kAccept = "click Root/Bg/Btn_yes\n";
 inline const std::string kConfirm = "click Bg/Yes\n";
 inline const std::string kArrive = "until game server, stream\n";
+
+// How PublishedSample::BootCommand plays the sample.
+struct SampleBoot {
+    bool headless = true;
+    int fps = 10;                   // frames of a fixed length; 0 for real time
+    std::vector<std::string> more;  // further options of the player
+};
 
 // A private copy of the sample's source, and a server of its own to publish it on.
 class PublishedSample {
@@ -31,6 +39,9 @@ public:
     std::string Package(std::string_view file) const { return Below("out/content/tarn/Android/1.0", file); }
     // A folder for the player's data.
     std::string Data(std::string_view file = {}) const { return Below("data", file); }
+
+    // The player's command for a start of this sample at 320 x 180 that plays `steps`, saved beside it.
+    std::vector<std::string> BootCommand(std::string_view steps, const SampleBoot& options = {}) const;
 
     // The data's packages are exactly those of the server's list, with the digests that it gives.
     void ExpectUpToDate() const;
