@@ -100,7 +100,7 @@ struct GrowingFileDigest::Shared {
 
     WorkerPool& pool;
     std::weak_ptr<Shared> self;
-    mutable std::mutex mutex;
+    std::mutex mutex;
     std::condition_variable room;
     std::optional<OpenFile> file;  // until what it held before is hashed
     std::int64_t present = 0;
