@@ -221,14 +221,15 @@ void KeyValueStore::Save() {
     }
 }
 
-void KeyValueStore::SaveSoon() {
-    if (!changed_) return;
-    const std::shared_ptr<FileSave> save = StartSave();
+std::shared_ptr<FileSave> KeyValueStore::SaveSoon() {
+    if (!changed_) return nullptr;
+    std::shared_ptr<FileSave> save = StartSave();
     ++savesUnderWay_;
     save->WhenDone([this, save = std::weak_ptr(save)] {
         --savesUnderWay_;
         Told(*save.lock());
     });
+    return save;
 }
 
 // Saving is tried again every second; a failure that goes on is told of once, and again only once a save has

@@ -40,9 +40,9 @@ public:
     // Writes the changes now, and returns once they are on disk. Throws when that fails; the file then still
     // holds the old values.
     void Save();
-    // Asks for the changes to be written now, off the main thread, and returns at once. A failure is told of
-    // as one of the saves that come every second.
-    void SaveSoon();
+    // Asks for the changes to be written now, off the main thread, and returns at once with that save; null
+    // when nothing has changed. A failure is told of as one of the saves that come every second.
+    std::shared_ptr<FileSave> SaveSoon();
 
 private:
     friend KeyValueStore& KeyValues();

@@ -32,11 +32,11 @@ std::shared_ptr<FileSave> Write(const AssetList& records, std::function<void(con
 
 }  // namespace
 
-void ForgetLastTotalSize() {
-    if (!WXTool::Prefs_HasKey(lastTotalSize)) return;
+std::shared_ptr<FileSave> ForgetLastTotalSize() {
+    if (!WXTool::Prefs_HasKey(lastTotalSize)) return nullptr;
     WXTool::Prefs_DeleteKey(lastTotalSize);
-    // At once, so that a kill now cannot leave the old total for the next update to count on.
-    KeyValues().SaveSoon();
+    // At once, so that a kill soon after cannot leave the old total for the next update to count on.
+    return KeyValues().SaveSoon();
 }
 
 std::string PersistedList::persistFilePath() {

@@ -15,8 +15,9 @@ class FileSave;
 inline constexpr char lastTotalSize[] = "LastTotalSize";
 
 // Deletes that total and saves the store at once: a stale total left by a run killed within the second would
-// be taken for the start of the next update, whose bar would then begin near its end.
-void ForgetLastTotalSize();
+// be taken for the start of the next update, whose bar would then begin near its end. Gives that save, or
+// null when there was no total.
+std::shared_ptr<FileSave> ForgetLastTotalSize();
 
 // "res_versions_persist": for each package, how many of its bytes are here. The file's own digest is kept in
 // the key-value store once the file is written, which is done off the main thread.

@@ -2,6 +2,7 @@
 
 #include "core/log/logger.h"
 #include "engine/assets/asset_packages.h"
+#include "engine/base/save_queue.h"
 #include "platform/wx_tool.h"
 #include "startup/hot_update/local_files.h"
 #include "startup/hot_update/notices.h"
@@ -66,7 +67,8 @@ Task ResHotUpdate::BringUpToDate(bool& transferred) {
         co_await DownloadAll(plan.downloads);
         UpdateProgressUI(0, 1, true);
         co_await Seconds(0.5);
-        ForgetLastTotalSize();
+        // The game does not start before the total is forgotten on disk, so that a kill in it leaves none.
+        if (const std::shared_ptr<FileSave> forgotten = ForgetLastTotalSize()) co_await forgotten;
     }
 
     panel_.ShowBar(false);

@@ -2,6 +2,7 @@
 
 #include "core/registry/suppliers.h"
 #include "engine/base/files.h"
+#include "engine/base/save_queue.h"
 #include "engine/base/strings.h"
 #include "engine/media/audio_source.h"
 #include "engine/ui/controls/slider.h"
@@ -16,6 +17,7 @@ namespace {
 
 using testing::Contains;
 using testing::HasSubstr;
+using testing::Not;
 
 using HotUpdateTest = StartupTest;
 
@@ -121,6 +123,23 @@ TEST_F(HotUpdateTest, QuittingInMidDownloadRecordsHowFarItCame) {
     EXPECT_EQ(list.Present("script.dat"), 3000);
     EXPECT_EQ(list.Present("harbour.dat"), FileSize(sample.Package("harbour.dat")));
     EXPECT_EQ(list.Present("sounds.dat"), 0);
+}
+
+// The game starts only once the total is gone from the disk too, so that a kill then cannot leave it.
+TEST_F(HotUpdateTest, TheGameStartsOnceTheTotalIsForgottenOnDisk) {
+    sample.Pack();
+    const std::string settings = sample.Data("key_values.json");
+    KeyValues().SetFloat("LastTotalSize", 1e6f);
+    KeyValues().Save();
+    // The disk is slow for the save that forgets it.
+    Service<SaveQueue>().UseWriter([](const Files::Path& path, ByteView content) {
+        if (!tarn::Contains(AsText(content), "LastTotalSize"))
+            std::this_thread::sleep_for(std::chrono::seconds(1));
+        Files::Save(path, content);
+    });
+    Open();
+    ASSERT_TRUE(EntersGame());
+    EXPECT_THAT(Files::ReadText(settings), Not(HasSubstr("LastTotalSize")));
 }
 
 TEST_F(HotUpdateTest, WithTheSwitchOffTheBarFillsOverTwoSeconds) {
